@@ -14,4 +14,17 @@ foreach(font Play-Regular Play-Bold)
     configure_file(${${font}_FILE} ${ASHROAD_CONTENT_DIR}/fonts/${font}.ttf COPYONLY)
 endforeach()
 
+set(instruments ${PROJECT_SOURCE_DIR}/content/sounds/instruments.yaml)
+file(GLOB sounds CONFIGURE_DEPENDS content/sounds/effects/*.yaml content/sounds/music/*.yaml)
+foreach(sound ${sounds})
+    cmake_path(GET sound STEM name)
+    set(clip ${ASHROAD_CONTENT_DIR}/clips/${name}.wav)
+    add_custom_command(OUTPUT ${clip}
+        COMMAND ashroad_sound ${instruments} ${sound} ${clip}
+        DEPENDS ashroad_sound ${instruments} ${sound}
+        COMMENT "Rendering ${name}.wav")
+    list(APPEND clips ${clip})
+endforeach()
+add_custom_target(ashroad_clips ALL DEPENDS ${clips})
+
 install(DIRECTORY ${ASHROAD_CONTENT_DIR}/clips ${ASHROAD_CONTENT_DIR}/fonts DESTINATION ${installed_content})
