@@ -1,0 +1,100 @@
+#include "engine/runtime/runtime.hpp"
+
+#include "engine/async/scheduler.hpp"
+#include "engine/async/tween.hpp"
+#include "engine/content/content.hpp"
+#include "engine/content/localization.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/screen.hpp"
+#include "engine/core/singletons.hpp"
+#include "engine/core/time.hpp"
+#include "engine/platform/application.hpp"
+#include "engine/platform/haptics.hpp"
+#include "engine/platform/input.hpp"
+#include "engine/scene/component_types.hpp"
+#include "engine/scene/scenes.hpp"
+#include "engine/scene/spline.hpp"
+
+namespace Engine {
+
+/// In the order they are made: each may use those above it, also while it ends.
+struct Runtime::Facilities {
+    explicit Facilities(const RuntimeOptions& options) : Options(options) {
+        App.DataFolder = options.DataFolder;
+        App.TimeUrl = options.TimeUrl;
+    }
+
+    struct NamedLayers : Layers {
+        NamedLayers() { SetNames(*Content::Load<std::vector<std::string>>("config/layers.yaml")); }
+    };
+
+    RuntimeOptions Options;
+    Log Lines{Options.LogSink};
+    Time Clock;
+    Random Dice{Options.Seed};
+    Culture Numbers{Options.Marks};
+    Screen Picture;
+    Application App;
+    Input Controls;
+    Haptics Vibration;
+
+    ComponentTypes Types;
+    Content Library{Options.ContentFolder};
+    NamedLayers ObjectLayers;
+    Localization Strings{Options.Locale, *Content::Load<StringTables>("text/strings.yaml")};
+
+    Singletons GameSingletons;
+    Scheduler Routines;
+    Tweens Tweening;
+    Scenes Stage;
+};
+
+Runtime::Runtime(const RuntimeOptions& options) : _facilities(std::make_unique<Facilities>(options)) {
+    ComponentTypes::Register<SplinePath>();
+}
+
+Runtime::~Runtime() {
+    _facilities->Stage.UnloadEverything();
+}
+
+void Runtime::LoadScenes() {
+    const Asset<Scenes::Catalogue> catalogue = Content::Load<Scenes::Catalogue>("config/scenes.yaml");
+    if (catalogue->Count() == 0) {
+        throw ContentError("config/scenes.yaml:1: there is no scene to start in");
+    }
+    _facilities->Library.ForgetDocuments();
+    _facilities->Stage.SetCatalogue(*catalogue);
+    _facilities->Stage.LoadNow(catalogue->begin()->first);
+}
+
+void Runtime::Step(float seconds) {
+    Facilities& engine = *_facilities;
+
+    engine.Clock.Advance(seconds);
+    engine.Routines.Resume(FramePhase::Start);
+    engine.Stage.StartPending();
+
+    while (engine.Clock.NextPhysicsStep()) {
+        engine.Stage.CallPhysicsStep();
+    }
+
+    engine.Stage.CallFrame();
+    engine.Routines.Resume(FramePhase::AfterFrameCallbacks);
+    engine.Stage.StartPending();
+    engine.Tweening.Update();
+    engine.Stage.CallLateFrame();
+
+    engine.Routines.Resume(FramePhase::End);
+    engine.Stage.FinishFrame();
+    engine.Controls.FinishFrame();
+}
+
+void Runtime::NotifyPause(bool isPaused) {
+    _facilities->Stage.CallPause(isPaused);
+}
+
+void Runtime::NotifyQuit() {
+    _facilities->Stage.CallQuit();
+}
+
+} // namespace Engine
