@@ -2,15 +2,20 @@
 
 #include "engine/async/scheduler.hpp"
 #include "engine/async/tween.hpp"
+#include "engine/audio/audio_output.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/content/content.hpp"
 #include "engine/content/localization.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/screen.hpp"
 #include "engine/core/singletons.hpp"
 #include "engine/core/time.hpp"
+#include "engine/platform/ad_card.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/platform/haptics.hpp"
 #include "engine/platform/input.hpp"
+#include "engine/platform/local_ads.hpp"
+#include "engine/platform/local_analytics.hpp"
 #include "engine/scene/component_types.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/scene/spline.hpp"
@@ -37,6 +42,9 @@ struct Runtime::Facilities {
     Application App;
     Input Controls;
     Haptics Vibration;
+    AudioOutput Speakers{Options.Audio};
+    LocalAnalytics Analytics{Options.DataFolder};
+    LocalAds Ads;
 
     ComponentTypes Types;
     Content Library{Options.ContentFolder};
@@ -51,6 +59,7 @@ struct Runtime::Facilities {
 
 Runtime::Runtime(const RuntimeOptions& options) : _facilities(std::make_unique<Facilities>(options)) {
     ComponentTypes::Register<SplinePath>();
+    ComponentTypes::Register<AudioSource, AdCard>();
 }
 
 Runtime::~Runtime() {
@@ -86,10 +95,12 @@ void Runtime::Step(float seconds) {
 
     engine.Routines.Resume(FramePhase::End);
     engine.Stage.FinishFrame();
+    engine.Speakers.FinishFrame();
     engine.Controls.FinishFrame();
 }
 
 void Runtime::NotifyPause(bool isPaused) {
+    _facilities->Speakers.SetPaused(isPaused);
     _facilities->Stage.CallPause(isPaused);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio_mode.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/text_format.hpp"
 
@@ -18,6 +19,7 @@ struct RuntimeOptions {
 
     std::string Locale = "en";
     NumberMarks Marks;
+    AudioMode Audio = AudioMode::Silent;
 
     /// Takes the log in place of standard error.
     Log::Sink LogSink;

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/audio/audio_mode.hpp"
+
+#include <memory>
+#include <vector>
+
+/// The only file that speaks to OpenAL. Buffers and voices need an open device, and must end before it does.
+namespace Engine {
+
+class WaveFile;
+
+class SoundDevice {
+public:
+    static constexpr int kLoopbackRate = 48000;
+
+    /// Null when silent, or when there is no such device.
+    static std::unique_ptr<SoundDevice> Open(AudioMode mode);
+    ~SoundDevice();
+
+    bool IsLoopback() const { return _isLoopback; }
+    void SetPaused(bool isPaused);
+
+    /// Loopback only. Left and right in turn.
+    std::vector<float> Render(float seconds);
+
+private:
+    struct Handles;
+
+    SoundDevice(std::unique_ptr<Handles> handles, bool isLoopback);
+
+    std::unique_ptr<Handles> _handles;
+    bool _isLoopback;
+};
+
+/// A clip's samples in the device's memory.
+class SampleBuffer {
+public:
+    explicit SampleBuffer(const WaveFile& file);
+    SampleBuffer(const SampleBuffer&) = delete;
+    ~SampleBuffer();
+
+private:
+    friend class Voice;
+
+    unsigned _buffer = 0;
+};
+
+struct VoiceSettings {
+    float Gain = 0.0f;
+    float Pitch = 0.0f;
+    float Cutoff = 0.0f; ///< Of the low-pass filter, in hertz.
+    bool Loop = false;
+
+    bool operator==(const VoiceSettings&) const = default;
+};
+
+/// One playing of a buffer, which begins at once.
+class Voice {
+public:
+    Voice(std::shared_ptr<const SampleBuffer> samples, const VoiceSettings& settings);
+    Voice(const Voice&) = delete;
+    ~Voice();
+
+    void Apply(const VoiceSettings& settings);
+    void Mute();
+
+private:
+    std::shared_ptr<const SampleBuffer> _samples;
+    VoiceSettings _applied;
+    unsigned _source = 0;
+    unsigned _filter = 0;
+};
+
+} // namespace Engine
