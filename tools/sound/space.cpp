@@ -19,7 +19,8 @@ constexpr std::size_t kChannelSpread = 30;
 constexpr float kScatter = 0.6f;
 constexpr float kWallBrightness = 0.6f;
 constexpr float kRoomLowCut = 220;
-constexpr float kRoomGain = 0.3f;
+/// Makes a room of one second about as loud as the dry sound.
+constexpr float kRoomGain = 0.25f;
 
 /// Smears every click over time without colouring the sound.
 void Scatter(Signal& signal, std::size_t delay) {
@@ -63,6 +64,7 @@ Signal Reverberation(const Signal& dry, float seconds, std::size_t channel) {
         walls.push_back({Signal(delay + channel * kChannelSpread),
                          std::pow(0.001f, static_cast<float>(delay) / kSampleRate / seconds)});
     }
+    const float gain = kRoomGain / std::sqrt(seconds);
     // Each wall feeds all the others, in a way that neither adds energy nor loses any.
     for (float& sample : signal) {
         float sum = 0;
@@ -75,7 +77,7 @@ Signal Reverberation(const Signal& dry, float seconds, std::size_t channel) {
             wall.Line[wall.Place] = sample + wall.Heard - reflected + 1e-15f;
             wall.Place = wall.Place + 1 == wall.Line.size() ? 0 : wall.Place + 1;
         }
-        sample = sum * kRoomGain;
+        sample = sum * gain;
     }
     return signal;
 }
