@@ -16,6 +16,8 @@
 #include "engine/platform/input.hpp"
 #include "engine/platform/local_ads.hpp"
 #include "engine/platform/local_analytics.hpp"
+#include "engine/render/render_world.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/scene/component_types.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/scene/spline.hpp"
@@ -33,6 +35,14 @@ struct Runtime::Facilities {
         NamedLayers() { SetNames(*Content::Load<std::vector<std::string>>("config/layers.yaml")); }
     };
 
+    struct Graphics {
+        explicit Graphics(const RuntimeOptions& options)
+            : Surface(options.Title, options.Display == DisplayMode::Offscreen) {}
+
+        Window Surface;
+        Renderer World;
+    };
+
     RuntimeOptions Options;
     Log Lines{Options.LogSink};
     Time Clock;
@@ -42,6 +52,10 @@ struct Runtime::Facilities {
     Application App;
     Input Controls;
     Haptics Vibration;
+    std::unique_ptr<Graphics> Display =
+        Options.Display == DisplayMode::None ? nullptr : std::make_unique<Graphics>(Options);
+    bool IsDrawing = true;
+    RenderWorld Visuals;
     AudioOutput Speakers{Options.Audio};
     LocalAnalytics Analytics{Options.DataFolder};
     LocalAds Ads;
@@ -59,6 +73,7 @@ struct Runtime::Facilities {
 
 Runtime::Runtime(const RuntimeOptions& options) : _facilities(std::make_unique<Facilities>(options)) {
     ComponentTypes::Register<SplinePath>();
+    RegisterRenderComponents();
     ComponentTypes::Register<AudioSource, AdCard>();
 }
 
@@ -93,10 +108,50 @@ void Runtime::Step(float seconds) {
     engine.Tweening.Update();
     engine.Stage.CallLateFrame();
 
+    engine.Visuals.Rig.Update();
+    if (engine.Display && engine.IsDrawing && !engine.Display->Surface.IsMinimised()) {
+        RunGuarded([&] {
+            Draw();
+            engine.Display->Surface.Present();
+        });
+    }
+
     engine.Routines.Resume(FramePhase::End);
     engine.Stage.FinishFrame();
     engine.Speakers.FinishFrame();
     engine.Controls.FinishFrame();
+}
+
+void Runtime::Draw() {
+    Facilities::Graphics& graphics = *_facilities->Display;
+    const std::optional<View> view = Renderer::MainView();
+    graphics.Surface.BeginPicture();
+    graphics.World.Draw(view);
+    // World-space canvases follow here, with `view->ViewProjection`, and then the overlay.
+}
+
+bool Runtime::PollWindow() {
+    const auto& display = _facilities->Display;
+    return !display || display->Surface.PollEvents([this](bool isPaused) { NotifyPause(isPaused); });
+}
+
+void Runtime::SetDrawing(bool isDrawing) {
+    _facilities->IsDrawing = isDrawing;
+}
+
+void Runtime::Resize(const glm::ivec2& size) {
+    Screen::SetSize(size);
+    if (_facilities->Display) {
+        _facilities->Display->Surface.Resize(Screen::Size());
+    }
+}
+
+Screenshot Runtime::TakeScreenshot() {
+    if (!_facilities->Display) {
+        throw std::logic_error("A run without a display has no picture.");
+    }
+    Draw();
+    return _facilities->Display->Surface.ReadPicture();
 }
 
 void Runtime::NotifyPause(bool isPaused) {

@@ -20,10 +20,25 @@ public:
     /// One frame, `seconds` after the last.
     void Step(float seconds);
 
+    /// Takes in what the player did at the window, and sends the pause notices. False once the program should end.
+    bool PollWindow();
+
+    /// While off, `Step` does everything but draw.
+    void SetDrawing(bool isDrawing);
+
+    /// In pixels; also without a window.
+    void Resize(const glm::ivec2& size);
+
+    /// Draws the present moment, whether or not drawing is on. Throws in a run without a display.
+    Screenshot TakeScreenshot();
+    void SaveScreenshot(const std::filesystem::path& file) { TakeScreenshot().Save(file); }
+
     void NotifyPause(bool isPaused);
     void NotifyQuit();
 
 private:
+    void Draw();
+
     struct Facilities;
     std::unique_ptr<Facilities> _facilities;
 };

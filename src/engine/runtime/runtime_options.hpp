@@ -3,6 +3,7 @@
 #include "engine/audio/audio_mode.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/text_format.hpp"
+#include "engine/platform/window.hpp"
 
 #include <cstdint>
 #include <filesystem>
@@ -19,6 +20,8 @@ struct RuntimeOptions {
 
     std::string Locale = "en";
     NumberMarks Marks;
+    DisplayMode Display = DisplayMode::None;
+    std::string Title; ///< Of the window.
     AudioMode Audio = AudioMode::Silent;
 
     /// Takes the log in place of standard error.

@@ -1,0 +1,65 @@
+#include "engine/render/camera_rig.hpp"
+
+#include "engine/core/time.hpp"
+#include "engine/scene/scene_object.hpp"
+
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+/// The angles go the short way round.
+Shot Difference(const Shot& shot, const Shot& from) {
+    const Vec3 turn = glm::mod(shot.Angles - from.Angles + 180.0f, 360.0f) - 180.0f;
+    return {shot.Focus - from.Focus, turn, shot.Distance - from.Distance, shot.FieldOfView - from.FieldOfView};
+}
+
+Shot Shifted(const Shot& shot, const Shot& gap, float share) {
+    return {shot.Focus + gap.Focus * share, shot.Angles + gap.Angles * share, shot.Distance + gap.Distance * share,
+            shot.FieldOfView + gap.FieldOfView * share};
+}
+
+} // namespace
+
+void CameraRig::Update() {
+    Camera* camera = Camera::Main();
+    VirtualCamera* live = Live<VirtualCamera>::Newest();
+    if (!camera || !live) {
+        return;
+    }
+    const bool isCut = _driven != camera;
+    const bool isSwitch = isCut || _live != live;
+    if (isSwitch) {
+        live->TakeOver(isCut ? nullptr : &_shown);
+    }
+    const Shot wanted = live->Track(Time::Delta());
+    if (isSwitch) {
+        // The picture so far is a frame old: without its share of this frame's travel, it would hitch.
+        _shown.Focus += live->Follow ? _travel : Vec3{};
+        _gap = isCut ? Shot{} : Difference(_shown, wanted);
+        _blendAge = 0.0f;
+        _driven = camera;
+        _live = live;
+    }
+
+    _blendAge += Time::UnscaledDelta();
+    const float blended = live->BlendTime > 0.0f ? glm::smoothstep(0.0f, live->BlendTime, _blendAge) : 1.0f;
+    _shown = Shifted(wanted, _gap, 1.0f - blended);
+    _travel = isSwitch ? Vec3{} : wanted.Focus - _lastFocus;
+    _lastFocus = wanted.Focus;
+
+    camera->Owner().SetPosition(_shown.Position() + AdvanceShake());
+    camera->Owner().SetRotation(_shown.Rotation());
+    camera->FieldOfView = _shown.FieldOfView;
+}
+
+Vec3 CameraRig::AdvanceShake() {
+    if (_shake.Age >= _shake.Duration) {
+        return {};
+    }
+    _shake.Age += Time::UnscaledDelta();
+    const float left = Clamp01(1.0f - _shake.Age / _shake.Duration);
+    return _shake.Reach * left * left * std::sin(glm::two_pi<float>() * _shake.Frequency * _shake.Age);
+}
+
+} // namespace Engine

@@ -1,0 +1,17 @@
+#include "engine/render/render_world.hpp"
+
+#include "engine/render/blob_shadow.hpp"
+#include "engine/render/line_renderer.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/outline.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/scene/component_types.hpp"
+
+namespace Engine {
+
+void RegisterRenderComponents() {
+    ComponentTypes::Register<Atmosphere, BlobShadow, Camera, CullingSphere, Light, LineRenderer, MeshRenderer, Outline,
+                             ParticleSystem, ShakeSource, VirtualCamera>();
+}
+
+} // namespace Engine
