@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.hpp"
 #include "engine/core/facility.hpp"
 #include "engine/core/math.hpp"
 
@@ -12,7 +13,14 @@ public:
 
     /// At least one pixel each way.
     static glm::ivec2 Size() { return Get()._size; }
-    static void SetSize(const glm::ivec2& size) { Get()._size = glm::max(size, 1); }
+    static void SetSize(const glm::ivec2& size) {
+        if (const glm::ivec2 allowed = glm::max(size, 1); allowed != Size()) {
+            Get()._size = allowed;
+            Get().Resized.Raise();
+        }
+    }
+
+    Event<> Resized;
 
 private:
     glm::ivec2 _size = kFirstSize;

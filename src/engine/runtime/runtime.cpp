@@ -1,5 +1,6 @@
 #include "engine/runtime/runtime.hpp"
 
+#include "engine/animation/animated_properties.hpp"
 #include "engine/async/scheduler.hpp"
 #include "engine/async/tween.hpp"
 #include "engine/audio/audio_output.hpp"
@@ -21,6 +22,10 @@
 #include "engine/scene/component_types.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/scene/spline.hpp"
+#include "engine/widgets/debug_console.hpp"
+#include "engine/widgets/widget_components.hpp"
+#include "engine/widgets/widget_renderer.hpp"
+#include "engine/widgets/widgets.hpp"
 
 namespace Engine {
 
@@ -41,6 +46,7 @@ struct Runtime::Facilities {
 
         Window Surface;
         Renderer World;
+        WidgetRenderer Canvases;
     };
 
     RuntimeOptions Options;
@@ -61,9 +67,13 @@ struct Runtime::Facilities {
     LocalAds Ads;
 
     ComponentTypes Types;
+    AnimatedProperties Properties;
     Content Library{Options.ContentFolder};
     NamedLayers ObjectLayers;
     Localization Strings{Options.Locale, *Content::Load<StringTables>("text/strings.yaml")};
+
+    Widgets Interface;
+    DebugConsole Console;
 
     Singletons GameSingletons;
     Scheduler Routines;
@@ -74,6 +84,7 @@ struct Runtime::Facilities {
 Runtime::Runtime(const RuntimeOptions& options) : _facilities(std::make_unique<Facilities>(options)) {
     ComponentTypes::Register<SplinePath>();
     RegisterRenderComponents();
+    RegisterWidgetComponents();
     ComponentTypes::Register<AudioSource, AdCard>();
 }
 
@@ -93,6 +104,9 @@ void Runtime::LoadScenes() {
 
 void Runtime::Step(float seconds) {
     Facilities& engine = *_facilities;
+
+    engine.Interface.DispatchPointer();
+    RunGuarded([&] { engine.Console.Update(); });
 
     engine.Clock.Advance(seconds);
     engine.Routines.Resume(FramePhase::Start);
@@ -127,7 +141,7 @@ void Runtime::Draw() {
     const std::optional<View> view = Renderer::MainView();
     graphics.Surface.BeginPicture();
     graphics.World.Draw(view);
-    // World-space canvases follow here, with `view->ViewProjection`, and then the overlay.
+    graphics.Canvases.Draw(view);
 }
 
 bool Runtime::PollWindow() {

@@ -14,8 +14,7 @@ public:
     bool IsInteractable() const { return _interactable; }
     void SetInteractable(bool isInteractable) { _interactable = isInteractable; }
 
-    bool IsHeld() const { return _isHeld; }
-
+    void Describe(WidgetEntry& entry) override;
     void OnPress(const Vec2& point) override;
     void OnRelease(bool isTap) override;
 

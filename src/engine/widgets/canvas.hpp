@@ -10,7 +10,8 @@ NAMED_ENUM(CanvasSpace, Overlay, World);
 /// The root of a tree of widgets, or a branch of one with an order of its own.
 ///
 /// An overlay covers the screen, scaled so that at least `kLayoutSize` units are visible. A world canvas stands where
-/// its object does, is drawn over the scene and under every overlay, and takes no taps.
+/// its object does, is drawn over the scene and under every overlay, and takes no taps. An object that has
+/// a canvas and no rectangle is given one that fills its parent.
 class Canvas final : public Widget {
 public:
     static constexpr Vec2 kLayoutSize{1280.0f, 720.0f};
@@ -29,13 +30,13 @@ public:
     /// Pixels per unit of an overlay.
     static float OverlayScale();
 
-    bool IsRoot() const;
-
+    void Describe(WidgetEntry& entry) override;
     void OnWake() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    bool IsRoot() const;
     void FitToScreen();
 
     FIELDS(SortingOrder, OverrideSorting, Space, ViewDistance)

@@ -15,6 +15,8 @@ public:
 
     /// Whether a drag that starts here stays here, and does not go to a scroll view around it.
     virtual bool KeepsDrags() const { return false; }
+
+    void Describe(WidgetEntry& entry) override { entry.Handler = this; }
 };
 
 } // namespace Engine

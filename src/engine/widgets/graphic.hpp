@@ -13,6 +13,8 @@ public:
     Engine::Color Color;
 
     virtual void Paint(Painter& painter) const = 0;
+    virtual bool SwallowsTaps() const { return false; }
+    void Describe(WidgetEntry& entry) override { entry.Drawn = this; }
 
     FIELDS(Color)
 };

@@ -3,12 +3,11 @@
 #include "engine/async/tween.hpp"
 #include "engine/core/asset.hpp"
 #include "engine/core/named_enum.hpp"
+#include "engine/render/material.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/widgets/graphic.hpp"
 
 namespace Engine {
-
-class Material;
 
 /// `Contain` and `Cover` keep the sprite's shape; `Tile` repeats it sideways at the rectangle's height.
 NAMED_ENUM(ImageFit, Contain, Cover, Stretch, Tile);
@@ -36,8 +35,9 @@ public:
     bool BlocksTaps = false;
 
     void Paint(Painter& painter) const override;
+    bool SwallowsTaps() const override { return BlocksTaps; }
 
-    FIELDS_AFTER(Graphic, Sprite, Fit, Slice, SliceScale, Fill, FillAmount, BlocksTaps)
+    FIELDS_AFTER(Graphic, Sprite, Fit, Slice, SliceScale, Fill, FillAmount, Material, BlocksTaps)
 };
 
 /// The tween's target is the image.

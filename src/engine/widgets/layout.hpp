@@ -26,6 +26,12 @@ public:
     void OnLateFrame() override { Arrange(); }
 
 private:
+    struct Measures {
+        Vec2 LargestChild;
+        Vec2 Whole; ///< Without the padding.
+    };
+    Measures Measure() const;
+
     bool _isArranging = false;
 
     FIELDS(Flow, Columns, Spacing, Padding, Align, FitWidth, FitHeight)

@@ -29,6 +29,9 @@ public:
     float Height() const { return Size().y; }
     void SetSize(const Vec2& size);
 
+    /// Anchors it to all of its parent.
+    void Stretch();
+
     /// In the object's own space, whose origin is the pivot.
     Rect LocalRect() const;
 
@@ -43,15 +46,13 @@ public:
     /// Brings this rectangle and all below it up to date. Changes made through this class do so themselves.
     void Place();
 
+    void OnWake() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    friend class Canvas;
-
     Vec2 Pivot() const;
     Rect AnchorArea() const;
-    void PlaceSelf(const Vec2& anchoredPosition);
     void RearrangeSiblings() const;
 
     Anchoring _anchor;
@@ -61,10 +62,9 @@ private:
     Margins _margin; ///< Taken off the anchor's area.
     Vec2 _offset;
 
-    /// What the last placing found and wrote. An object that is elsewhere by now has been moved from outside.
+    /// Where the object was last put. An object that is elsewhere by now has been moved from outside.
     struct Placing {
         const SceneObject* Parent;
-        Vec2 AnchorPoint;
         Vec2 LocalPosition;
     };
     std::optional<Placing> _placed;

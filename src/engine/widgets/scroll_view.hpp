@@ -19,6 +19,7 @@ public:
     /// Whether there is anything to scroll to.
     bool CanScroll() const;
 
+    void Describe(WidgetEntry& entry) override;
     void OnPress(const Vec2& point) override;
     void OnDrag(const Vec2& point) override;
     void OnRelease(bool isTap) override;

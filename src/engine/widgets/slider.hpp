@@ -22,6 +22,7 @@ public:
     void SetValue(float value);
 
     void OnEnable() override { ShowValue(); }
+    void OnLateFrame() override { ShowValue(); } // The range or the track may have changed.
     void OnPress(const Vec2& point) override { OnDrag(point); }
     void OnDrag(const Vec2& point) override;
     bool KeepsDrags() const override { return Draggable; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/widgets/rect_transform.hpp"
+#include "engine/widgets/widget_entry.hpp"
 
 namespace Engine {
 
@@ -14,6 +15,9 @@ public:
         }
         return *_area;
     }
+
+    /// Adds its part to what drawing and tapping know of its object.
+    virtual void Describe(WidgetEntry& /*entry*/) {}
 
 private:
     mutable Ref<RectTransform> _area;

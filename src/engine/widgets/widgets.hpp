@@ -24,14 +24,14 @@ public:
     /// For the frame loop, before the clock advances: a tap that pauses the game holds for its own frame.
     void DispatchPointer();
 
-    /// For drawing. The list holds until the next call or tap.
+    void AddOverlay(Canvas& root);
+
+    /// The list holds until the next call or tap.
     const WidgetList& ListOverlays();
     Roster<Canvas>& WorldCanvases() { return _worldCanvases; }
 
 private:
-    friend class Canvas;
-
-    const WidgetList::Entry* EntryAt(const Vec2& screenPoint);
+    bool TakesTaps(const Control& control);
     void Press(const Vec2& point);
     void Drag(const Vec2& point);
     void Release(bool isTap);
@@ -46,7 +46,5 @@ private:
     Ref<Control> _scrollView; ///< Takes the press over once the pointer has moved far enough.
     Vec2 _pressPoint;
 };
-
-void RegisterWidgetComponents();
 
 } // namespace Engine

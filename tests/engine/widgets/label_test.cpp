@@ -1,0 +1,69 @@
+#include "engine/widgets/label.hpp"
+
+#include "widget_run.hpp"
+
+#include <gtest/gtest.h>
+
+namespace Engine {
+namespace {
+
+using Testing::WidgetRun;
+
+TEST(TextLayout, CountsLettersAndLines) {
+    const struct {
+        std::string_view Text;
+        float Width;
+        size_t Letters;
+        size_t Lines;
+    } cases[] = {
+        {"", 1, 0, 1},
+        {"<color=red><b>5</b></color><sprite=0></color>", 9, 2, 1},
+        {"1 < 2", 9, 5, 1},
+        {"Привет — ×2", 9, 11, 1},
+        {"\xD0 \x80\xE2\x80", 9, 4, 1},
+        {"one\n\ntwo", 9, 8, 3},
+        {"road road road road", 5, 19, 2},
+        {"road road road road", 0, 19, 4},
+    };
+    const WidgetRun run;
+    for (const auto& [text, width, letters, lines] : cases) {
+        TextLayout layout;
+        layout.Read(text, true);
+        layout.Break(width);
+        EXPECT_EQ(layout.Letters().size(), letters) << text;
+        EXPECT_EQ(layout.LineWidths().size(), lines) << text;
+    }
+}
+
+TEST(Label, IsClippedOnlyWhenWrappingAndShrinkingDoNotHelp) {
+    const std::pair<std::string, bool> cases[] = {
+        {"FontSize: 12", false},
+        {"FontSize: 24", true},
+        {"FontSize: 24, Wrap: true", false},
+        {"FontSize: 40, Wrap: true", true},
+        {"FontSize: 40, MinFontSize: 12", false},
+        {"FontSize: 40, MinFontSize: 24", true},
+    };
+    WidgetRun run;
+    for (const auto& [fields, isClipped] : cases) {
+        const SceneObject& object =
+            run.Show("{Rect: {Size: [150, 60]}, Label: {Text: Zombies ahead now, " + fields + "}}");
+        EXPECT_EQ(object.GetComponent<Label>().IsClipped(), isClipped) << fields;
+    }
+}
+
+TEST(Label, TypesLettersNotTagsUntilANewTextIsSet) {
+    WidgetRun run;
+    auto& label = run.Show("{Rect: {Size: 500}, Label: {}}").GetComponent<Label>();
+    TypeOn(label, "<color=#FFB02E>Drive</color> on!!", 1);
+    EXPECT_EQ(label.ShownLetters(), 0U);
+    run.Wait(0.55f);
+    EXPECT_EQ(label.ShownLetters(), 5U);
+
+    label.SetText("Skipped");
+    run.Step();
+    EXPECT_EQ(label.ShownLetters(), 7U);
+}
+
+} // namespace
+} // namespace Engine
