@@ -38,7 +38,7 @@ public:
     static size_t OverlapSphere(const Vec3& center, float radius, std::span<Collider*> buffer,
                                 LayerMask layers = LayerMask::All());
 
-    /// Rigid bodies, fixed obstacles and triggers.
+    /// Rigid bodies, and the fixed obstacles and triggers that a step has taken in.
     static size_t BodyCount();
 
     // For the frame loop.

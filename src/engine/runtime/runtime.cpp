@@ -1,6 +1,7 @@
 #include "engine/runtime/runtime.hpp"
 
 #include "engine/animation/animated_properties.hpp"
+#include "engine/animation/animators.hpp"
 #include "engine/async/scheduler.hpp"
 #include "engine/async/tween.hpp"
 #include "engine/audio/audio_output.hpp"
@@ -11,6 +12,7 @@
 #include "engine/core/screen.hpp"
 #include "engine/core/singletons.hpp"
 #include "engine/core/time.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/platform/ad_card.hpp"
 #include "engine/platform/application.hpp"
 #include "engine/platform/haptics.hpp"
@@ -74,6 +76,8 @@ struct Runtime::Facilities {
 
     Widgets Interface;
     DebugConsole Console;
+    Animators Animation;
+    Physics Bodies;
 
     Singletons GameSingletons;
     Scheduler Routines;
@@ -85,6 +89,8 @@ Runtime::Runtime(const RuntimeOptions& options) : _facilities(std::make_unique<F
     ComponentTypes::Register<SplinePath>();
     RegisterRenderComponents();
     RegisterWidgetComponents();
+    RegisterAnimationComponents();
+    RegisterPhysicsComponents();
     ComponentTypes::Register<AudioSource, AdCard>();
 }
 
@@ -113,13 +119,17 @@ void Runtime::Step(float seconds) {
     engine.Stage.StartPending();
 
     while (engine.Clock.NextPhysicsStep()) {
+        engine.Bodies.BeginStep();
         engine.Stage.CallPhysicsStep();
+        engine.Bodies.FinishStep();
     }
+    engine.Bodies.Interpolate();
 
     engine.Stage.CallFrame();
     engine.Routines.Resume(FramePhase::AfterFrameCallbacks);
     engine.Stage.StartPending();
     engine.Tweening.Update();
+    engine.Animation.Advance();
     engine.Stage.CallLateFrame();
 
     engine.Visuals.Rig.Update();
@@ -139,6 +149,9 @@ void Runtime::Step(float seconds) {
 void Runtime::Draw() {
     Facilities::Graphics& graphics = *_facilities->Display;
     const std::optional<View> view = Renderer::MainView();
+    if (view) {
+        Animators::PoseWithin(view->Position, view->FarClip);
+    }
     graphics.Surface.BeginPicture();
     graphics.World.Draw(view);
     graphics.Canvases.Draw(view);
