@@ -1,6 +1,14 @@
 #include "engine/render/draw_list.hpp"
 
+#include "engine/render/model.hpp"
+
 namespace Engine {
+
+DrawList::DrawList(const Engine::View& view) : _view(view) {
+    Model disc;
+    disc.Parts.push_back({.Shape = PartShape::Shadow, .Sides = 10, .Color = Paint{{}, kShadowColor.WithAlpha(1.0f)}});
+    _blobShadow = disc.GetMesh();
+}
 
 void DrawList::Restart(const Engine::View& view) {
     _view = view;

@@ -27,12 +27,13 @@ struct Speck {
     float Roundness = 0.0f; ///< 0 fills the whole patch, 1 the ellipse within it.
     float Softness = 0.0f;  ///< The share of the radius over which an ellipse fades out.
     float Additive = 0.0f;  ///< 0 covers what is behind it, 1 adds to it.
+    bool IsLit = false; ///< Darkens with the hour.
 };
 
 /// All that one frame shows of the world. What it is handed must last until the frame has been drawn.
 class DrawList {
 public:
-    explicit DrawList(const Engine::View& view) : _view(view) {}
+    explicit DrawList(const Engine::View& view);
 
     /// Empties the list, and keeps its memory.
     void Restart(const Engine::View& view);
@@ -43,6 +44,8 @@ public:
     /// Drops a mesh that is out of view. Those that share mesh and material are drawn in one call.
     void Add(const Mesh& mesh, const Mat4& placement, const Material* material = nullptr, const Color& tint = {});
     void AddOutline(const Mesh& mesh, const Mat4& placement, const Color& color, float width);
+    
+    /// A soft dark disc that is 1 across before it is placed.
     void AddBlobShadow(const Mat4& placement, float opacity);
     void Add(const Speck& speck) { _specks.push_back(speck); }
 

@@ -36,7 +36,7 @@ void Attach(const Renderbuffer& buffer, GLenum attachment, GLenum format, const 
 void FloatAttribute(GLuint location, int floats, size_t stride, size_t offset, GLuint divisor) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
-                          reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr)
+                          BufferOffset(offset));
     glVertexAttribDivisor(location, divisor);
 }
 

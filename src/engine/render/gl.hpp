@@ -41,6 +41,11 @@ void Upload(GLenum target, const Buffer& buffer, std::span<const T> items, GLenu
     glBufferData(target, static_cast<GLsizeiptr>(items.size_bytes()), items.data(), usage);
 }
 
+/// A place in a bound buffer, as GL wants it.
+inline const void* BufferOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
+}
+
 /// Feeds a shader input with floats from the bound array buffer. A divisor of 1 advances it per instance.
 void FloatAttribute(GLuint location, int floats, size_t stride, size_t offset, GLuint divisor = 0);
 

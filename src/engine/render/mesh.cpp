@@ -49,7 +49,9 @@ void Mesh::SetTriangles(std::vector<int> indices) {
 }
 
 void Mesh::RecalculateNormals() {
-    Repaint([](MeshVertex& vertex) { vertex.Normal = {}; });
+    for (MeshVertex& vertex : _vertices) {
+ vertex.Normal = {};
+}
     for (size_t first = 0; first < _triangles.size(); first += 3) {
         for (size_t corner = 0; corner < 3; ++corner) {
             MeshVertex& vertex = _vertices[_triangles[first + corner]];
@@ -59,7 +61,11 @@ void Mesh::RecalculateNormals() {
             vertex.Normal += UnitOrZero(glm::cross(toNext, toLast)) * Angle(toNext, toLast);
         }
     }
-    Repaint([](MeshVertex& vertex) { vertex.Normal = vertex.Normal == Vec3{} ? kUp : UnitOrZero(vertex.Normal); });
+    for (MeshVertex& vertex : _vertices) {
+ const Vec3 normal = UnitOrZero(vertex.Normal);
+ vertex.Normal = normal == Vec3{} ? kUp : normal;
+}
+_revision = 0;
 }
 
 void Mesh::AddFace(std::span<const MeshVertex> corners) {

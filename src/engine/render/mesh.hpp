@@ -47,15 +47,6 @@ public:
     /// Merges a copy of another mesh in. The placement may mirror it; the tint spares what glows.
     void Append(const Mesh& other, const Mat4& placement, const Color& tint = {});
 
-    /// Changes every vertex in place, which must leave its position alone.
-    template <class Painter>
-    void Repaint(Painter paint) {
-        for (MeshVertex& vertex : _vertices) {
-            paint(vertex);
-        }
-        _revision = 0;
-    }
-
     /// The same shape in white, with the vertices of one place joined, so that it can be inflated without cracks.
     Mesh Hull() const;
 

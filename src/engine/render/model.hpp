@@ -14,13 +14,15 @@ namespace Engine {
 
 class Model;
 
+inline constexpr Color kShadowColor{0.10f, 0.07f, 0.18f, 0.34f};
+
 NAMED_ENUM(PartShape, None, Box, Wedge, Cylinder, Cone, Sphere, Dome, Rock, Torus, Lathe, Prism, Quad, Disc, Shadow);
 NAMED_ENUM(PartAxis, X, Y, Z);
 
 /// A colour, or the name of one in the model's palette.
 struct Paint {
-    std::string Name;
-    Color Value;
+    std::string Name; ///< As written.
+    std::optional<Color> Value;
 };
 void Parse(Words words, Paint& value);
 
@@ -31,12 +33,11 @@ using Palette = OrderedMap<std::string, Color>;
 struct ModelPart {
     PartShape Shape = PartShape::None;
     Vec3 Size{1.0f};
-    std::optional<PartAxis> Axis;
+    PartAxis Axis = PartAxis::Y;
     int Sides = 8;
     float Bevel = 0.0f;
     Vec2 Taper{1.0f};
     Vec2 Shift;
-    float Thickness = 0.25f;
     std::vector<Vec2> Points;
     std::optional<float> Jitter;
     int Seed = 0;
@@ -62,9 +63,10 @@ struct ModelPart {
     bool MirrorX = false;
     bool MirrorZ = false;
 
+    /// Throws for fields that make no shape.
     void OnLoaded() const;
 
-    FIELDS(Shape, Size, Axis, Sides, Bevel, Taper, Shift, Thickness, Points, Jitter, Seed, Color, Fade, FadeAxis,
+    FIELDS(Shape, Size, Axis, Sides, Bevel, Taper, Shift, Points, Jitter, Seed, Color, Fade, FadeAxis,
            Mottle, Glow, Additive, Model, Recolor, Parts, At, On, Rotation, Scale, Repeat, Step, Turn, MirrorX, MirrorZ)
 };
 

@@ -1,17 +1,13 @@
 #pragma once
 
 #include "engine/core/facility.hpp"
+#include "engine/render/draw_counts.hpp"
 #include "engine/render/view.hpp"
 
 #include <memory>
 #include <optional>
 
 namespace Engine {
-
-struct DrawCounts {
-    int Calls = 0;
-    int Triangles = 0;
-};
 
 /// Draws the world. It exists only in a run that has a window or draws offscreen.
 class Renderer : public Facility<Renderer> {
@@ -31,8 +27,8 @@ public:
 
 private:
     struct Passes;
-    std::unique_ptr<Passes> _passes;
     DrawCounts _counts;
+    std::unique_ptr<Passes> _passes;
 };
 
 } // namespace Engine

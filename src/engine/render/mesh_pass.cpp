@@ -1,0 +1,182 @@
+#include "engine/render/mesh_pass.hpp"
+
+#include <algorithm>
+#include <cstddef>
+#include <ranges>
+#include <tuple>
+
+namespace Engine {
+namespace {
+
+constexpr int64_t kFramesKeptUnused = 240;
+constexpr GLuint kFirstInstanceInput = 4;
+constexpr GLuint kInstanceInputs = 4;
+
+// Faces are flat, so all the lighting is done per vertex. A software renderer pays for each line of the other shader.
+constexpr std::string_view kVertexShader = R"(
+    layout(location = 0) in vec3 aPosition;
+    layout(location = 1) in vec3 aNormal;
+    layout(location = 2) in vec4 aColor;
+    layout(location = 3) in vec2 aGlowAdditive;
+    layout(location = 4) in mat3x4 aRows;
+    layout(location = 7) in vec4 aTint;
+
+    uniform mat4 uViewProjection;
+    uniform vec3 uEye, uToSun, uSunlight, uShade, uEmission;
+    uniform vec2 uFogRamp;
+    uniform float uUnlit, uAdditive, uRim, uInflation, uHandedness;
+
+    out vec4 vColor;
+    out vec2 vFogCover;
+
+    void main() {
+        vec3 x = aRows[0].xyz, y = aRows[1].xyz, z = aRows[2].xyz;
+        vec3 normal = normalize(aNormal * mat3(cross(y, z), cross(z, x), cross(x, y))) * uHandedness;
+        vec3 position = vec4(aPosition, 1.0) * aRows + normal * uInflation;
+        gl_Position = uViewProjection * vec4(position, 1.0);
+
+        // Two tones, each with a slight slope so that neighbouring facets stay apart.
+        float facing = dot(normal, uToSun);
+        vec3 light = mix(uShade * (1.0 + 0.14 * facing + 0.08 * normal.y), uSunlight * (0.80 + 0.26 * facing),
+                         smoothstep(0.04, 0.14, facing));
+        vec3 surface = aTint.rgb * mix(light, vec3(1.0), uUnlit);
+        float clearing = uRim * abs(dot(normal, normalize(uEye - position)));
+
+        vColor = vec4(aColor.rgb * mix(surface, vec3(1.0), aGlowAdditive.x) + uEmission,
+                      aColor.a * aTint.a * (1.0 - clearing));
+        vFogCover = vec2(gl_Position.w * uFogRamp.x + uFogRamp.y, 1.0 - max(aGlowAdditive.y, uAdditive));
+    }
+)";
+
+// The alpha is premultiplied, so that covering and adding are one blend.
+constexpr std::string_view kFragmentShader = R"(
+    in vec4 vColor;
+    in vec2 vFogCover;
+    out vec4 oColor;
+
+    void main() {
+        vec3 color = mix(vColor.rgb, SkyHere() * vFogCover.y, clamp(vFogCover.x, 0.0, 1.0));
+        oColor = vec4(color, vFogCover.y) * vColor.a;
+    }
+)";
+
+bool ShowsThrough(const MeshDraw& draw) {
+    const Material* material = draw.Material;
+    return draw.Tint.A < 1.0f || (material && (material->Transparent || material->Additive));
+}
+
+auto BatchKey(const MeshDraw& draw) {
+    return std::tuple{draw.Mesh->Revision(), draw.Material, draw.OutlineWidth, draw.IsMirrored, ShowsThrough(draw)};
+}
+
+} // namespace
+
+MeshPass::DeviceMesh::DeviceMesh(const Mesh& mesh) : AllIndices(mesh.Triangles().size()) {
+    const auto isBlended = [&mesh](int index) {
+        const MeshVertex& vertex = mesh.Vertices()[index];
+        return vertex.Color.A < 1.0f || vertex.Additive > 0.0f;
+    };
+    std::vector<int> indices;
+    std::vector<int> blended;
+    for (size_t first = 0; first < AllIndices; first += 3) {
+        const std::span triangle{&mesh.Triangles()[first], 3};
+        std::ranges::copy(triangle, std::back_inserter(std::ranges::any_of(triangle, isBlended) ? blended : indices));
+    }
+    SolidIndices = indices.size();
+    indices.insert(indices.end(), blended.begin(), blended.end());
+
+    glBindVertexArray(Layout.Id());
+    Gl::Upload<int>(GL_ELEMENT_ARRAY_BUFFER, Indices, indices, GL_STATIC_DRAW);
+    Gl::Upload<MeshVertex>(GL_ARRAY_BUFFER, Vertices, mesh.Vertices(), GL_STATIC_DRAW);
+    Gl::FloatAttribute(0, 3, sizeof(MeshVertex), offsetof(MeshVertex, Position));
+    Gl::FloatAttribute(1, 3, sizeof(MeshVertex), offsetof(MeshVertex, Normal));
+    Gl::FloatAttribute(2, 4, sizeof(MeshVertex), offsetof(MeshVertex, Color));
+    Gl::FloatAttribute(3, 2, sizeof(MeshVertex), offsetof(MeshVertex, Glow));
+}
+
+MeshPass::MeshPass(DrawCounts& counts) : _counts(counts), _program(kVertexShader, Lighting::WithSky(kFragmentShader)) {}
+
+const MeshPass::DeviceMesh& MeshPass::OnDevice(const MeshDraw& draw) {
+    const bool isHull = draw.OutlineWidth > 0.0f;
+    const std::pair key{draw.Mesh->Revision(), isHull};
+    auto entry = _meshes.find(key);
+    if (entry == _meshes.end()) {
+        entry = (isHull ? _meshes.emplace(key, draw.Mesh->Hull()) : _meshes.emplace(key, *draw.Mesh)).first;
+    }
+    entry->second.LastFrame = _frame;
+    return entry->second;
+}
+
+void MeshPass::Prepare(std::vector<MeshDraw>& draws, const View& view, const Lighting& lighting) {
+    ++_frame;
+    std::erase_if(_meshes, [this](const auto& entry) { return _frame - entry.second.LastFrame > kFramesKeptUnused; });
+
+    std::ranges::sort(draws, {}, BatchKey);
+    _batches.clear();
+    _instances.clear();
+    for (const MeshDraw& draw : draws) {
+        if (_batches.empty() || BatchKey(*_batches.back().First) != BatchKey(draw)) {
+            const DeviceMesh& mesh = OnDevice(draw);
+            _batches.push_back({&draw, &mesh, _instances.size(), 0, ShowsThrough(draw) ? 0 : mesh.SolidIndices, draw.Top});
+        }
+        Batch& batch = _batches.back();
+        ++batch.Instances;
+        batch.Top = std::max(batch.Top, draw.Top);
+        const Color tint = draw.Material ? draw.Tint * draw.Material->Color : draw.Tint;
+        _instances.push_back({glm::mat3x4{glm::transpose(draw.Placement)}, tint.ToVec4()});
+    }
+    // Seen from above, higher is nearer: the ground comes last, and is shaded only where nothing hides it.
+    std::ranges::sort(_batches, {}, [](const Batch& batch) { return std::pair{-batch.Top, batch.FirstInstance}; });
+    Gl::Upload<Instance>(GL_ARRAY_BUFFER, _instanceBuffer, _instances, GL_STREAM_DRAW);
+
+    _program.Use();
+    _program.Set("uViewProjection", view.ViewProjection);
+    _program.Set("uEye", view.Position);
+    _program.Set("uToSun", lighting.ToSun);
+    _program.Set("uSunlight", lighting.Sunlight);
+    _program.Set("uShade", lighting.Shade);
+    _program.Set("uFogRamp", lighting.FogRamp());
+    lighting.SetSky(_program, view);
+}
+
+void MeshPass::DrawSolid() {
+    _program.Use();
+    for (const Batch& batch : _batches) {
+        Draw(batch, 0, batch.SolidIndices);
+    }
+}
+
+void MeshPass::DrawBlended() {
+    _program.Use();
+    for (const Batch& batch : std::views::reverse(_batches)) {
+        Draw(batch, batch.SolidIndices, batch.Mesh->AllIndices - batch.SolidIndices);
+    }
+}
+
+void MeshPass::Draw(const Batch& batch, size_t firstIndex, size_t indices) {
+    if (indices == 0) {
+        return;
+    }
+    const MeshDraw& draw = *batch.First;
+    const Material& material = draw.Material ? *draw.Material : _plain;
+    const bool isHull = draw.OutlineWidth > 0.0f;
+    _program.Set("uEmission", material.Emission());
+    _program.Set("uUnlit", material.Unlit || isHull ? 1.0f : 0.0f);
+    _program.Set("uAdditive", material.Additive ? 1.0f : 0.0f);
+    _program.Set("uRim", material.Rim);
+    _program.Set("uInflation", draw.OutlineWidth);
+    _program.Set("uHandedness", draw.IsMirrored ? -1.0f : 1.0f);
+    glFrontFace(draw.IsMirrored == isHull ? GL_CW : GL_CCW); // Of a hull, only the far side shows.
+
+    glBindVertexArray(batch.Mesh->Layout.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer.Id());
+    for (GLuint input = 0; input < kInstanceInputs; ++input) {
+        const size_t offset = batch.FirstInstance * sizeof(Instance) + input * sizeof(Vec4);
+        Gl::FloatAttribute(kFirstInstanceInput + input, 4, sizeof(Instance), offset, 1);
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indices), GL_UNSIGNED_INT,
+                            Gl::BufferOffset(firstIndex * sizeof(int)), static_cast<GLsizei>(batch.Instances));
+    _counts.AddCall(indices / 3 * batch.Instances);
+}
+
+} // namespace Engine
