@@ -8,7 +8,7 @@ namespace Engine {
 /// The sun. It shines along its object's forward axis. Of several, the one enabled last counts.
 class Light final : public Listed<Light> {
 public:
-    /// White is full day. It colours fog and sky fully but surfaces only by half, since the hour also tints their
+    /// White is full day. It colours fog and sky fully but surfaces only a little, since the hour also tints their
     /// materials, and the two together must leave a night readable.
     Engine::Color Color;
 

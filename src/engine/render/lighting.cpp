@@ -10,18 +10,25 @@ namespace Engine {
 
 Lighting Lighting::Current() {
     constexpr Vec3 kPlainSunAngles{50.0f, 35.0f, 0.0f};
+    constexpr Vec3 kBrightness{0.4f, 0.45f, 0.15f};
+    constexpr float kDeepestDusk = 0.65f;
+    constexpr float kHourOnSurfaces = 0.25f;
     const Atmosphere plain;
     const Atmosphere* live = Live<Atmosphere>::Newest();
     const Atmosphere& air = live ? *live : plain;
     const Light* light = Live<Light>::Newest();
 
     const Vec3 hour = light ? glm::max(Vec3{light->Color.ToVec4()}, 0.0f) : Vec3{1.0f};
+    const Vec3 onSurfaces = glm::pow(hour, Vec3{kHourOnSurfaces});
+    const float dusk = Clamp01(1.0f - hour.r) * kDeepestDusk;
     const auto rgb = [](const Color& color) { return Vec3{color.ToVec4()}; };
+    const Vec3 fog = glm::mix(rgb(air.Fog), Vec3{glm::dot(rgb(air.Fog), kBrightness)}, dusk);
     return {.ToSun = -(light ? light->Owner().Forward() : FromEuler(kPlainSunAngles) * kForward),
-            .Sunlight = rgb(air.Sunlight) * glm::sqrt(hour),
-            .Shade = rgb(air.Shade) * glm::sqrt(hour),
-            .Fog = rgb(air.Fog) * hour,
-            .Sky = rgb(air.Sky) * hour,
+            .Sunlight = rgb(air.Sunlight) * onSurfaces,
+            .Shade = rgb(air.Shade) * onSurfaces,
+            .Dusk = dusk,
+            .Fog = fog * hour * onSurfaces,
+            .Sky = rgb(air.Sky) * hour * hour,
             .FogStart = air.FogStart,
             .FogEnd = air.FogEnd};
 }

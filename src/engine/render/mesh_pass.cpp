@@ -24,7 +24,7 @@ constexpr std::string_view kVertexShader = R"(
     uniform mat4 uViewProjection;
     uniform vec3 uEye, uToSun, uSunlight, uShade, uEmission;
     uniform vec2 uFogRamp;
-    uniform float uUnlit, uAdditive, uRim, uInflation, uHandedness;
+    uniform float uDusk, uUnlit, uAdditive, uRim, uInflation, uHandedness;
 
     out vec4 vColor;
     out vec2 vFogCover;
@@ -39,10 +39,11 @@ constexpr std::string_view kVertexShader = R"(
         float facing = dot(normal, uToSun);
         vec3 light = mix(uShade * (1.0 + 0.14 * facing + 0.08 * normal.y), uSunlight * (0.80 + 0.26 * facing),
                          smoothstep(0.04, 0.14, facing));
-        vec3 surface = aTint.rgb * mix(light, vec3(1.0), uUnlit);
+        vec3 paled = mix(aColor.rgb, vec3(max(aColor.r, max(aColor.g, aColor.b))), uDusk);
+        vec3 surface = aTint.rgb * mix(paled * light, aColor.rgb, uUnlit);
         float clearing = uRim * abs(dot(normal, normalize(uEye - position)));
 
-        vColor = vec4(aColor.rgb * mix(surface, vec3(1.0), aGlowAdditive.x) + uEmission,
+        vColor = vec4(mix(surface, aColor.rgb, aGlowAdditive.x) + uEmission,
                       aColor.a * aTint.a * (1.0 - clearing));
         vFogCover = vec2(gl_Position.w * uFogRamp.x + uFogRamp.y, 1.0 - max(aGlowAdditive.y, uAdditive));
     }
@@ -117,7 +118,8 @@ void MeshPass::Prepare(std::vector<MeshDraw>& draws, const View& view, const Lig
     for (const MeshDraw& draw : draws) {
         if (_batches.empty() || BatchKey(*_batches.back().First) != BatchKey(draw)) {
             const DeviceMesh& mesh = OnDevice(draw);
-            _batches.push_back({&draw, &mesh, _instances.size(), 0, ShowsThrough(draw) ? 0 : mesh.SolidIndices, draw.Top});
+            _batches.push_back(
+                {&draw, &mesh, _instances.size(), 0, ShowsThrough(draw) ? 0 : mesh.SolidIndices, draw.Top});
         }
         Batch& batch = _batches.back();
         ++batch.Instances;
@@ -135,6 +137,7 @@ void MeshPass::Prepare(std::vector<MeshDraw>& draws, const View& view, const Lig
     _program.Set("uToSun", lighting.ToSun);
     _program.Set("uSunlight", lighting.Sunlight);
     _program.Set("uShade", lighting.Shade);
+    _program.Set("uDusk", lighting.Dusk);
     _program.Set("uFogRamp", lighting.FogRamp());
     lighting.SetSky(_program, view);
 }
