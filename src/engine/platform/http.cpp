@@ -118,7 +118,7 @@ std::optional<std::string> HttpRequest::Header(std::string_view name) const {
 }
 
 bool IsNetworkReachable() {
-    // Asked through a socket, since getifaddrs allocates and takes ten times as long. It sees IPv4 addresses only.
+    // Asked through a socket, since getifaddrs allocates. It sees IPv4 addresses only.
     const int probe = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (probe < 0) {
         return false;

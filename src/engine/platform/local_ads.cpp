@@ -80,7 +80,14 @@ void LocalAds::LoadRewarded(const std::string& unitId, const AdRequest& /*reques
 
 Task<> LocalAds::Load(std::string unitId, LoadCallback onLoaded) const {
     co_await Wait::Frames(1);
-    onLoaded(LoadError.empty() ? std::make_shared<LocalRewardedAd>(std::move(unitId)) : nullptr, LoadError);
+    std::shared_ptr<RewardedAd> ad;
+    std::string error = LoadError;
+    try {
+        ad = error.empty() ? std::make_shared<LocalRewardedAd>(std::move(unitId)) : nullptr;
+    } catch (const std::exception& mistake) { // In the card's template.
+        error = mistake.what();
+    }
+    onLoaded(std::move(ad), std::move(error));
 }
 
 } // namespace Engine
