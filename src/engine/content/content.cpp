@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -15,6 +16,17 @@ std::filesystem::path Content::ExistingFile(const std::string& path) const {
         throw std::runtime_error(fmt::format("there is no file '{}' in {}", path, _folder.string()));
     }
     return file;
+}
+
+std::vector<std::string> Content::FilesIn(const std::string& folder) {
+    std::vector<std::string> paths;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator{Folder() / folder}) {
+        if (entry.is_regular_file()) {
+            paths.push_back(entry.path().lexically_relative(Folder()));
+        }
+    }
+    std::ranges::sort(paths);
+    return paths;
 }
 
 const Node& Content::Document(const std::string& path) {

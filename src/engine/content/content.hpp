@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <typeindex>
+#include <vector>
 
 namespace Engine {
 
@@ -29,6 +30,9 @@ public:
     static Asset<T> Parse(const std::string& yaml) {
         return Asset<T>{std::static_pointer_cast<T>(Build(Node::ParseYaml(yaml, "(text)"), TypeOf<Asset<T>>()))};
     }
+
+    /// The paths of the files in a folder and below it, sorted.
+    static std::vector<std::string> FilesIn(const std::string& folder);
 
     /// Drops the library's own hold on an asset. It ends with its last user, and the next load makes it anew.
     void Release(const void* asset);

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/event.hpp"
+#include "engine/scene/component.hpp"
+#include "game/data/balance_data.hpp"
+#include "game/data/player_data.hpp"
+#include "game/data/runtime_data.hpp"
+#include "game/data/static_data.hpp"
+
+namespace Data {
+struct AudioData;
+}
+
+namespace Client {
+
+class SceneData;
+
+/// The hub of all game data. It saves the player's record when the program is paused or quits, and at no other time.
+class SharedData final : public Component {
+public:
+    Asset<Data::StaticData> StaticData;
+    Asset<Data::BalanceData> BalanceData;
+    Asset<Data::PlayerData> PlayerData;
+    Asset<Data::RuntimeData> RuntimeData; ///< Made by `ManualStart`.
+    Asset<Data::AudioData> AudioData;
+
+    /// The last moment to put something into the record that is about to be written.
+    Event<> Saving;
+
+    /// Fills the player's record with its defaults and lays the save file over them.
+    void ManualStart();
+    void SaveData();
+    void ResetData() const { PlayerData->ResetData(); }
+
+    /// Of the module that is loaded; empty between two.
+    static Ref<Client::SceneData> SceneData();
+
+    /// The level that the player's next ride will be on.
+    const LevelData& CurrentLevel() const { return Level(PlayerData->ZoneIdx, PlayerData->LevelIdx); }
+
+    /// The level that the ride began with, whatever has happened to the player's record since.
+    const LevelData& RideLevel() const { return Level(RuntimeData->LastZoneIdx, RuntimeData->LastLevelIdx); }
+    const LevelData& Level(int zone, int level) const { return *StaticData->Zones.at(zone)->Levels.at(level); }
+
+    const CarData& CurrentCar() const { return *StaticData->AllCars.at(PlayerData->CarIdx); }
+    UpgradeData& Upgrade(UpgradeType type) const { return *StaticData->AllUpgradeDataByUpgradeType[type]; }
+    const TemplateData& Templates() const { return StaticData->TemplateData; }
+
+    void OnPause(bool isPaused) override;
+    void OnQuit() override { SaveData(); }
+    void OnLoaded() const;
+
+private:
+    bool _hasLoaded = false;
+
+    FIELDS(StaticData, BalanceData, PlayerData, AudioData)
+};
+
+} // namespace Client

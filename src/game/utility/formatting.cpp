@@ -1,0 +1,59 @@
+#include "game/utility/formatting.hpp"
+
+#include "engine/core/text_format.hpp"
+#include "engine/core/words.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace Client::Utility {
+namespace {
+
+/// Entry i stands for 1000 to the power i.
+constexpr std::array<std::string_view, 23> shortNotation{"",   "k",  "M",  "B",  "T",  "Qa", "Qi", "Sx",
+                                                         "Sp", "Oc", "No", "Dc", "U",  "D",  "a",  "j",
+                                                         "aa", "jj", "!",  "!!", "ss", "dd", "nn"};
+
+std::string_view FormatForThreeDigits(double scaled) {
+    const size_t digits = FormatNumber(std::trunc(scaled), "0").size();
+    return digits >= 3 && digits <= 5 ? "N0" : digits == 2 ? "N1" : "N2";
+}
+
+} // namespace
+
+std::string Format(double target, std::string_view lowDecimalFormat, int maxValue, int minValue,
+                   bool isIgnoreLowDecWhenLessThanMinValue, bool isAuto) {
+    if (!std::isfinite(target)) {
+        return {};
+    }
+    if (target < maxValue) {
+        const bool isWhole = isIgnoreLowDecWhenLessThanMinValue && target != 0.0 && std::abs(target) < minValue;
+        return FormatNumber(target, isWhole ? "N0" : lowDecimalFormat);
+    }
+    for (size_t suffix = 1; suffix < shortNotation.size(); ++suffix) {
+        target /= 1000.0;
+        // Judged by the rounded value, so that 999,500 reads 1.00M and not 1,000k.
+        if (std::nearbyint(static_cast<float>(target)) < static_cast<float>(minValue)) {
+            return FormatNumber(target, isAuto ? FormatForThreeDigits(target) : lowDecimalFormat)
+                .append(shortNotation[suffix]);
+        }
+    }
+    return {};
+}
+
+std::string ConvertToTime(float seconds) {
+    constexpr int kMinute = 60;
+    constexpr int kHour = 60 * kMinute;
+    const auto whole = static_cast<int64_t>(std::max(0.0f, seconds));
+    const std::string withinHour = FormatText("{0:00}:{1:00}", whole % kHour / kMinute, whole % kMinute);
+    return whole >= kHour ? FormatText("{0}:{1}", whole / kHour, withinHour) : withinHour;
+}
+
+int GetNumberFromString(std::string_view text) {
+    constexpr std::string_view kDigits = "0123456789";
+    text.remove_prefix(std::min(text.find_first_of(kDigits), text.size()));
+    return ParseInteger(text.substr(0, text.find_first_not_of(kDigits)));
+}
+
+} // namespace Client::Utility

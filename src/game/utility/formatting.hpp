@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/utility/namespaces.hpp"
+
+#include <string>
+#include <string_view>
+
+namespace Client::Utility {
+
+/// Short notation: 999, 1.50k, 12.3M. With `isAuto` a shortened number gets the decimals that make three digits. A
+/// number beyond the last suffix, or one that is not finite, gives no text.
+std::string Format(double target, std::string_view lowDecimalFormat = "N0", int maxValue = 1000, int minValue = 1000,
+                   bool isIgnoreLowDecWhenLessThanMinValue = false, bool isAuto = true);
+
+/// "01:05", or "1:23:45" from an hour on.
+std::string ConvertToTime(float seconds);
+
+/// The first run of digits. Throws when there is none.
+int GetNumberFromString(std::string_view text);
+
+} // namespace Client::Utility
