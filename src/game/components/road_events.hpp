@@ -58,4 +58,9 @@ struct EnemySpawnPoint {
 struct SpawnStopBossEvent {};
 struct BossTag {};
 
+/// Cars or a truck, as opposed to a boss.
+inline bool IsParkedStop(Entity entity) {
+    return entity.Has<StopProvider>() && !entity.Has<BossTag>();
+}
+
 } // namespace Client

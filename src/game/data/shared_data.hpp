@@ -42,6 +42,9 @@ public:
     const LevelData& RideLevel() const { return Level(RuntimeData->LastZoneIdx, RuntimeData->LastLevelIdx); }
     const LevelData& Level(int zone, int level) const { return *StaticData->Zones.at(zone)->Levels.at(level); }
 
+    /// The loot spot that was spawned last.
+    const LootSpotData& CurrentLootSpot() const { return RideLevel().LootSpots.at(RuntimeData->LootSpotCounter - 1); }
+
     const CarData& CurrentCar() const { return *StaticData->AllCars.at(PlayerData->CarIdx); }
     UpgradeData& Upgrade(UpgradeType type) const { return *StaticData->AllUpgradeDataByUpgradeType[type]; }
     const TemplateData& Templates() const { return StaticData->TemplateData; }
