@@ -13,6 +13,7 @@ public:
         double Time = 0.0;
         Vec3 Position;
         Quat Rotation;
+        Vec3 Course; ///< The way it was moving, or zero. `At` works it out.
     };
 
     void Clear() { _count = 0; }

@@ -10,24 +10,22 @@ namespace Engine {
 
 Lighting Lighting::Current() {
     constexpr Vec3 kPlainSunAngles{50.0f, 35.0f, 0.0f};
-    constexpr Vec3 kBrightness{0.4f, 0.45f, 0.15f};
-    constexpr float kDeepestDusk = 0.65f;
-    constexpr float kHourOnSurfaces = 0.25f;
+    constexpr Vec3 kFullMoonlight{0.0f, 0.14f, 0.42f};
+    constexpr float kHourOnSurfaces = 0.35f; // As an exponent.
     const Atmosphere plain;
     const Atmosphere* live = Live<Atmosphere>::Newest();
     const Atmosphere& air = live ? *live : plain;
     const Light* light = Live<Light>::Newest();
 
-    const Vec3 hour = light ? glm::max(Vec3{light->Color.ToVec4()}, 0.0f) : Vec3{1.0f};
-    const Vec3 onSurfaces = glm::pow(hour, Vec3{kHourOnSurfaces});
-    const float dusk = Clamp01(1.0f - hour.r) * kDeepestDusk;
     const auto rgb = [](const Color& color) { return Vec3{color.ToVec4()}; };
-    const Vec3 fog = glm::mix(rgb(air.Fog), Vec3{glm::dot(rgb(air.Fog), kBrightness)}, dusk);
+    const Vec3 hour = light ? glm::max(rgb(light->Color), 0.0f) : Vec3{1.0f};
+    const Vec3 onSurfaces = glm::pow(hour, Vec3{kHourOnSurfaces});
+    const Vec3 moonlight = kFullMoonlight * Clamp01((hour.b - hour.r) * 2.0f);
     return {.ToSun = -(light ? light->Owner().Forward() : FromEuler(kPlainSunAngles) * kForward),
             .Sunlight = rgb(air.Sunlight) * onSurfaces,
             .Shade = rgb(air.Shade) * onSurfaces,
-            .Dusk = dusk,
-            .Fog = fog * hour * onSurfaces,
+            .Moonlight = moonlight,
+            .Fog = (rgb(air.Fog) * hour + moonlight * air.Fog.G * 0.5f) * onSurfaces * onSurfaces,
             .Sky = rgb(air.Sky) * hour * hour,
             .FogStart = air.FogStart,
             .FogEnd = air.FogEnd};

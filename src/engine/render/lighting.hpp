@@ -23,7 +23,7 @@ struct Lighting {
     Vec3 ToSun;
     Vec3 Sunlight;
     Vec3 Shade;
-    float Dusk; ///< How far colours pale as the light fails. A blue night would otherwise turn sand to mud.
+    Vec3 Moonlight; ///< Added by brightness alone. Merely multiplied by a blue night, sand would turn to mud.
     Vec3 Fog;
     Vec3 Sky;
     float FogStart;

@@ -22,9 +22,9 @@ constexpr std::string_view kVertexShader = R"(
     layout(location = 7) in vec4 aTint;
 
     uniform mat4 uViewProjection;
-    uniform vec3 uEye, uToSun, uSunlight, uShade, uEmission;
+    uniform vec3 uEye, uToSun, uSunlight, uShade, uMoonlight, uEmission;
     uniform vec2 uFogRamp;
-    uniform float uDusk, uUnlit, uAdditive, uRim, uInflation, uHandedness;
+    uniform float uUnlit, uAdditive, uRim, uInflation, uHandedness;
 
     out vec4 vColor;
     out vec2 vFogCover;
@@ -39,8 +39,8 @@ constexpr std::string_view kVertexShader = R"(
         float facing = dot(normal, uToSun);
         vec3 light = mix(uShade * (1.0 + 0.14 * facing + 0.08 * normal.y), uSunlight * (0.80 + 0.26 * facing),
                          smoothstep(0.04, 0.14, facing));
-        vec3 paled = mix(aColor.rgb, vec3(max(aColor.r, max(aColor.g, aColor.b))), uDusk);
-        vec3 surface = aTint.rgb * mix(paled * light, aColor.rgb, uUnlit);
+        vec3 tinted = aColor.rgb * aTint.rgb;
+        vec3 surface = mix((tinted + uMoonlight * aColor.g * (1.0 - 0.7 * aTint.r)) * light, tinted, uUnlit);
         float clearing = uRim * abs(dot(normal, normalize(uEye - position)));
 
         vColor = vec4(mix(surface, aColor.rgb, aGlowAdditive.x) + uEmission,
@@ -137,7 +137,7 @@ void MeshPass::Prepare(std::vector<MeshDraw>& draws, const View& view, const Lig
     _program.Set("uToSun", lighting.ToSun);
     _program.Set("uSunlight", lighting.Sunlight);
     _program.Set("uShade", lighting.Shade);
-    _program.Set("uDusk", lighting.Dusk);
+    _program.Set("uMoonlight", lighting.Moonlight);
     _program.Set("uFogRamp", lighting.FogRamp());
     lighting.SetSky(_program, view);
 }

@@ -61,7 +61,11 @@ void ParticleSystem::OnEnable() {
     Drawable::OnEnable();
     _runs = {};
     _path.Clear();
-    if (PlayOnEnable) {
+    const ParticleSystem* effect = this;
+    for (const SceneObject* above = Owner().Parent(); above && above->FindComponent<ParticleSystem>(); above = above->Parent()) {
+        effect = above->FindComponent<ParticleSystem>();
+    }
+    if (effect->PlayOnEnable) {
         Begin();
     }
 }
@@ -172,7 +176,7 @@ void ParticleSystem::SubmitParticle(uint64_t seed, double birth, DrawList& list)
                 .Additive = Additive,
                 .IsLit = !Glow};
     if (Look == ParticleLook::Streak) {
-        const Vec3 way = flight.Velocity == Vec3{} ? heading : Normalized(flight.Velocity);
+        const Vec3 way = flight.Velocity == Vec3{} ? from.Course : Normalized(flight.Velocity);
         const Vec3 sight = Direction(view.Position, center);
         const Vec3 side = Normalized(glm::cross(way, sight));
         speck.Across = side * radius;

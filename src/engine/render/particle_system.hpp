@@ -13,7 +13,8 @@ namespace Engine {
 
 class RandomStream;
 
-/// A `Soft` particle is a glow, a `Puff` a crisp disc, a `Chunk` a square, and a `Streak` is drawn out along its way.
+/// A `Soft` particle is a glow, a `Puff` a crisp disc, a `Chunk` a square, and a `Streak` is drawn out along its way,
+/// or, lying still in the world, along the way that its emitter came.
 NAMED_ENUM(ParticleLook, Soft, Puff, Chunk, Streak);
 
 /// Sends particles out along its object's forward axis, on scaled time. It keeps none of them: when a frame is drawn,
@@ -21,7 +22,7 @@ NAMED_ENUM(ParticleLook, Soft, Puff, Chunk, Streak);
 /// whenever it is. A `Vec2` is a range to pick from.
 class ParticleSystem final : public Drawable {
 public:
-    bool PlayOnEnable = true;
+    bool PlayOnEnable = true; ///< A system whose parent has one too is a layer of that, and goes by its setting.
     int Burst = 0;         ///< Particles at once, at each `Play`.
     float Rate = 0.0f;     ///< Particles a second.
     float Duration = 0.0f; ///< Seconds for which the rate lasts; 0 is until `Stop`.
