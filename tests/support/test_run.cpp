@@ -46,9 +46,12 @@ int LogWatch::Count(std::string_view text) const {
         _lines, [text](const std::string& line) { return line.find(text) != std::string::npos; }));
 }
 
+RuntimeOptions TestOptions(const std::filesystem::path& dataFolder, LogWatch& log) {
+    return {.ContentFolder = BuildFolder() / "content", .DataFolder = dataFolder, .TimeUrl = "", .LogSink = log.Sink()};
+}
+
 TestRun::TestRun(const std::function<void(RuntimeOptions&)>& adjust) {
-    RuntimeOptions options{.ContentFolder = BuildFolder() / "content", .DataFolder = DataFolder(), .TimeUrl = ""};
-    options.LogSink = Log.Sink();
+    RuntimeOptions options = TestOptions(DataFolder(), Log);
     if (adjust) {
         adjust(options);
     }

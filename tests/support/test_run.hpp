@@ -46,7 +46,10 @@ private:
     int _failures = 0;
 };
 
-/// The engine on the shipped content with no scene loaded, a fixed seed, and no window, sound device or network.
+/// The shipped content, a fixed seed, and no window, sound device or network.
+Engine::RuntimeOptions TestOptions(const std::filesystem::path& dataFolder, LogWatch& log);
+
+/// The engine with those options and no scene loaded.
 class TestRun {
 public:
     explicit TestRun(const std::function<void(Engine::RuntimeOptions&)>& adjust = {});
