@@ -1,5 +1,6 @@
 #include "support/game.hpp"
 
+#include "engine/content/content.hpp"
 #include "engine/core/text_format.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/canvas_group.hpp"
@@ -14,6 +15,7 @@
 #include "game/components/zombies.hpp"
 #include "game/controls/base_screen.hpp"
 #include "game/data/dependencies_singleton.hpp"
+#include "game/screens/ride/game_screen.hpp"
 #include "game/services/module_loader.hpp"
 
 #include <cmath>
@@ -75,6 +77,22 @@ Scenario Scenario::WithUpgrade(UpgradeType type, int level) const {
     return With([=](SharedData& data) { data.PlayerData->UpgradesLevel[type] = level; });
 }
 
+Scenario Scenario::WithStrongCar() const {
+    return With([](SharedData& data) {
+        for (const UpgradeType type : {UpgradeType::Attack, UpgradeType::AttackSpeed}) {
+            data.PlayerData->UpgradesLevel[type] = data.Upgrade(type).MaxLevel;
+        }
+        data.Upgrade(UpgradeType::Health).StatModifierValue =
+            *Content::Parse<BalanceCurve>("{MinValue: 1e6, MaxValue: 1e6}");
+    });
+}
+
+Scenario Scenario::WithLevel(const std::function<void(LevelData&)>& change) const {
+    return With([change](SharedData& data) {
+        change(*data.StaticData->Zones.at(data.PlayerData->ZoneIdx)->Levels.at(data.PlayerData->LevelIdx));
+    });
+}
+
 Scenario Scenario::WithSeed(uint64_t seed) const {
     return WithOptions([seed](RuntimeOptions& options) { options.Seed = seed; });
 }
@@ -102,6 +120,11 @@ Condition Hidden(const std::string& path) {
 Condition InState(GameStateType state) {
     return {"the state is " + ToString(state),
             [state](Game& game) { return game.Run().CurrentGameStateType == state; }};
+}
+
+Condition ProgressPast(float progress) {
+    return {FormatText("the progress is past {0}", progress),
+            [progress](Game& game) { return game.Run().LevelProgress > progress; }};
 }
 
 Game::Game(Scenario scenario) : _scenario(std::move(scenario)) {
@@ -282,6 +305,14 @@ EntityWorld& Game::World() const {
 
 Entity Game::Car() const {
     return Filter<PlayerTagProvider>{World()}.First();
+}
+
+void Game::UseSkill(UpgradeType skill) {
+    const std::string button = ToString(skill) + "/skillButton";
+    Run().Energy = std::max(Run().Energy, Data().Upgrade(skill).GetSkillUseEnergy());
+    Object("GameScreen").GetComponent<GameScreen>().UpdateEnergy(Run().Energy);
+    RideUntil({button + " can be tapped", [&button](Game& game) { return game.CanTap(button); }}, 30s);
+    Tap(button);
 }
 
 void Game::DestroyCar() {

@@ -36,6 +36,12 @@ struct Scenario {
     Scenario With(const std::function<void(SharedData&)>& prepare) const;
     Scenario WithOptions(const std::function<void(RuntimeOptions&)>& options) const;
     Scenario WithUpgrade(UpgradeType type, int level) const;
+
+    /// The best gun and a hull that nothing gets through, so that a test does not depend on the balance.
+    Scenario WithStrongCar() const;
+
+    /// Changes this run's copy of the level that the player is at.
+    Scenario WithLevel(const std::function<void(LevelData&)>& change) const;
     Scenario WithSeed(uint64_t seed) const;
 
     /// For screenshots. Only those frames are drawn.
@@ -54,6 +60,11 @@ struct Condition {
 Condition Shown(const std::string& path);
 Condition Hidden(const std::string& path);
 Condition InState(GameStateType state);
+Condition ProgressPast(float progress);
+
+/// Some entity matches these terms of a `Filter`.
+template <class... Terms>
+Condition ThereIs();
 
 /// The real game on the shipped content, in a data folder of its own, played through the pointer and the keys.
 ///
@@ -111,6 +122,9 @@ public:
         return Filter<Terms...>{World()}.Count();
     }
 
+    /// Fills the energy, waits for the skill's button to be uncovered, and taps it.
+    void UseSkill(UpgradeType skill);
+
     /// Has the next zombie that appears, or one that is there, deal the last blow.
     void DestroyCar();
 
@@ -130,5 +144,10 @@ private:
     TemporaryFolder _dataFolder;
     std::unique_ptr<Engine::Runtime> _runtime;
 };
+
+template <class... Terms>
+Condition ThereIs() {
+    return {"there is a " + TypeName<Filter<Terms...>>(), [](Game& game) { return game.Count<Terms...>() > 0; }};
+}
 
 } // namespace Testing

@@ -1,0 +1,101 @@
+#include "engine/platform/application.hpp"
+#include "game/components/tutorial.hpp"
+#include "support/game.hpp"
+
+#include <gtest/gtest.h>
+
+namespace Testing {
+namespace {
+
+struct Cheat {
+    const char* Option; ///< On the console; null for what only a key does.
+    std::optional<Key> Shortcut;
+    bool (*HasWorked)(const Game&);
+};
+
+bool IsAt(const Game& game, int zone, int level) {
+    return game.Player().ZoneIdx == zone && game.Player().LevelIdx == level;
+}
+
+/// Each builds on what those before it left.
+const Cheat kCheats[] = {
+    {"CheatGetMoney", Key::M,
+     [](const Game& g) { return g.Player().Currency >= 100000 && g.Player().Gasoline == 100; }},
+    {"CheatResetPlayerData", Key::R, [](const Game& g) { return g.Player().Currency >= 100000; }},
+    {"ObnulenieMoney", {}, [](const Game& g) { return g.Player().Currency < 100; }},
+    {"CheatGetHeroLevel", {}, [](const Game& g) { return g.Player().PlayerLevel == 11; }},
+    {"CheatNextLevel", Key::L, [](const Game& g) { return IsAt(g, 0, 1) && g.Player().EventLevelIdx == 1; }},
+    {"OpenAllWorlds", Key::N, [](const Game& g) { return IsAt(g, 2, 1) && g.Player().EventLevelIdx == 100; }},
+    {"GoToValleyZone", {}, [](const Game& g) { return IsAt(g, 1, 0); }},
+    {"GoToCityZone", {}, [](const Game& g) { return IsAt(g, 2, 0); }},
+    {"GoToPredLastLevel", Key::J, [](const Game& g) { return IsAt(g, 2, 3); }},
+    {"MaxUpgrades", Key::J, [](const Game& g) { return g.Data().Upgrade(UpgradeType::Nitro).GetLevel() == 10; }},
+    {"CompleteAllTutorials", Key::T,
+     [](const Game& g) { return g.Player().TutrorialStates[TutorialStep::LeaveLevel]; }},
+    {"NextMission", Key::I,
+     [](const Game& g) { return g.Player().MissionIdx == 1 && g.Run().CurrentMissionData->Id == 2; }},
+    {"TimeScale_Three", Key::Digit2, [](const Game&) { return Time::Scale() == 3.0f; }},
+    {"TimeScale_Five", Key::Digit3, [](const Game&) { return Time::Scale() == 5.0f; }},
+    {"TimeScale_One", Key::Digit1, [](const Game&) { return Time::Scale() == 1.0f; }},
+    {nullptr, Key::Digit1, [](const Game&) { return Time::Scale() == 0.0f; }},
+    {"CheatHideUi", Key::U, [](const Game& g) { return !g.IsShown("MainMenuScreen"); }},
+};
+
+Scenario WithAStepLeft(Scenario scenario) {
+    return scenario.With([](SharedData& data) { data.PlayerData->TutrorialStates[TutorialStep::LeaveLevel] = false; });
+}
+
+TEST(Cheats, EveryConsoleActionWorksInTheMenuAndInARide) {
+    for (const Scenario& place : {InMenu(), AtLevel(1)}) {
+        Game game{WithAStepLeft(place)};
+        Application::Get().Preferences["any"] = "thing";
+        game.Press(Key::F1);
+        for (const Cheat& cheat : kCheats) {
+            if (cheat.Option) {
+                game.Tap(cheat.Option);
+                EXPECT_TRUE(cheat.HasWorked(game)) << cheat.Option;
+            }
+        }
+        EXPECT_TRUE(Application::Get().Preferences.empty());
+    }
+}
+
+TEST(Cheats, EveryKeyWorksInTheMenuAndInARide) {
+    for (const Scenario& place : {InMenu(), AtLevel(1)}) {
+        Game game{WithAStepLeft(place)};
+        Input::Get().SendKey(Key::LeftShift, true);
+        for (const Cheat& cheat : kCheats) {
+            if (cheat.Shortcut) {
+                game.Press(*cheat.Shortcut);
+                game.Step();
+                EXPECT_TRUE(cheat.HasWorked(game)) << (cheat.Option ? cheat.Option : "pause");
+            }
+        }
+    }
+}
+
+TEST(Cheats, SkippingLevelsStaysInRangeAndLeavesTheRunningRideAlone) {
+    Game game{AtLevel(1).WithStrongCar()};
+    const LevelData& level = game.Data().RideLevel();
+    for (int skipped = 0; skipped < 20; ++skipped) {
+        game.Press(Key::L);
+    }
+    EXPECT_TRUE(IsAt(game, 2, 3));
+    game.RideUntil(InState(GameStateType::LevelComplete));
+    EXPECT_EQ(game.Run().StopCounter, std::ssize(level.Stopes));
+    EXPECT_EQ(game.Run().LootSpotCounter, std::ssize(level.LootSpots));
+}
+
+TEST(Cheats, CompletingTheTutorialDisarmsItsButtonsAndLetsTimeRun) {
+    Game game{{.Level = 1}};
+    game.RideUntil(ThereIs<ArmedMarker>());
+    ASSERT_EQ(Time::Scale(), 0.0f);
+    game.Press(Key::T);
+    game.Wait(1s);
+    EXPECT_EQ(Time::Scale(), 1.0f);
+    EXPECT_EQ(game.Count<ArmedMarker>(), 0);
+    EXPECT_TRUE(game.CanTap("pauseButton"));
+}
+
+} // namespace
+} // namespace Testing
