@@ -1,11 +1,7 @@
 #include "engine/core/screen.hpp"
 #include "engine/render/quality.hpp"
-#include "preview/studio.hpp"
-
-#if __has_include("game/app/game_components.hpp")
 #include "game/app/game_components.hpp"
-#define PREVIEW_HAS_GAME
-#endif
+#include "preview/studio.hpp"
 
 #include <fmt/format.h>
 
@@ -50,9 +46,7 @@ void Run(const Request& request) {
     Engine::Runtime runtime{{.ContentFolder = buildFolder / "content",
                              .DataFolder = buildFolder / "preview-data",
                              .Display = Engine::DisplayMode::Offscreen}};
-#ifdef PREVIEW_HAS_GAME
     Client::RegisterGameComponents();
-#endif
     const size_t filesPerCell = request.IsTogether ? request.Files.size() : 1;
     Sheet sheet{request, static_cast<int>(request.Files.size() / filesPerCell * request.Yaws.size() * request.Seconds.size())};
     Engine::Quality::SetLevel(request.Quality);

@@ -118,7 +118,7 @@ void Studio::Prepare(SceneObject& subject) const {
             if (_request.PlaysParticles && !particles->IsPlaying()) {
                 particles->Play();
             }
-        } else if (auto* renderer = dynamic_cast<MeshRenderer*>(component); renderer && _request.Hour) {
+        } else if (auto* renderer = dynamic_cast<MeshRenderer*>(component); renderer && _request.Hour && !(renderer->Material && renderer->Material->Unlit)) {
             (renderer->Material ? renderer->Material->Color : renderer->Tint) = *_request.Hour;
         }
     }

@@ -18,14 +18,20 @@ struct MeshDraw {
     float Top; ///< The height of its highest point.
 };
 
+enum class SpeckShape {
+    Square,
+    Oval,
+    Glow,  ///< An oval that fades from its middle.
+    Lump   ///< A hexagon in two tones, like a ball of few facets.
+};
+
 /// A flat patch of one colour that is blended over the meshes: a particle, or a piece of a line.
 struct Speck {
     Vec3 Center;
     Vec3 Across; ///< From the centre to the middle of one side.
     Vec3 Along;  ///< From the centre to the middle of the next.
     Engine::Color Color;
-    float Roundness = 0.0f; ///< 0 fills the whole patch, 1 the ellipse within it.
-    float Softness = 0.0f;  ///< The share of the radius over which an ellipse fades out.
+    SpeckShape Shape = SpeckShape::Square;
     float Additive = 0.0f;  ///< 0 covers what is behind it, 1 adds to it.
     bool IsLit = false; ///< Darkens with the hour.
 };

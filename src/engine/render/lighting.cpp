@@ -10,8 +10,8 @@ namespace Engine {
 
 Lighting Lighting::Current() {
     constexpr Vec3 kPlainSunAngles{50.0f, 35.0f, 0.0f};
-    constexpr Vec3 kFullMoonlight{0.0f, 0.14f, 0.42f};
-    constexpr float kHourOnSurfaces = 0.35f; // As an exponent.
+    constexpr Vec3 kFullMoonlight{0.04f, 0.3f, 0.8f};
+    constexpr float kHourOnSurfaces = 0.25f; // As an exponent.
     const Atmosphere plain;
     const Atmosphere* live = Live<Atmosphere>::Newest();
     const Atmosphere& air = live ? *live : plain;
@@ -25,7 +25,7 @@ Lighting Lighting::Current() {
             .Sunlight = rgb(air.Sunlight) * onSurfaces,
             .Shade = rgb(air.Shade) * onSurfaces,
             .Moonlight = moonlight,
-            .Fog = (rgb(air.Fog) * hour + moonlight * air.Fog.G * 0.5f) * onSurfaces * onSurfaces,
+            .Fog = (rgb(air.Fog) * hour + moonlight * air.Fog.G * 0.35f) * onSurfaces * onSurfaces,
             .Sky = rgb(air.Sky) * hour * hour,
             .FogStart = air.FogStart,
             .FogEnd = air.FogEnd};

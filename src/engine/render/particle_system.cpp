@@ -13,6 +13,8 @@
 namespace Engine {
 namespace {
 
+constexpr std::array kShapeOfLook{SpeckShape::Glow, SpeckShape::Lump, SpeckShape::Square, SpeckShape::Oval};
+
 /// Visits the live systems on an object and below it, until the visitor says true.
 template <class Visitor>
 bool AnyBelow(const SceneObject& object, const Visitor& visit) {
@@ -33,6 +35,15 @@ Vec3 WithinCone(RandomStream& dice, float degrees) {
     const float along = dice.Range(std::cos(glm::radians(degrees)), 1.0f);
     const float around = dice.Range(0.0f, glm::two_pi<float>());
     return {Vec2{std::cos(around), std::sin(around)} * std::sqrt(std::max(1.0f - along * along, 0.0f)), along};
+}
+
+/// Looks the same, but is hidden by less. A flat particle would otherwise be sliced by the ground and by what it hit.
+Speck BroughtNearer(Speck speck, const View& view, float distance) {
+    const float share = std::max(1.0f - distance / glm::distance(view.Position, speck.Center), 0.5f);
+    speck.Center = glm::mix(view.Position, speck.Center, share);
+    speck.Across *= share;
+    speck.Along *= share;
+    return speck;
 }
 
 struct Flight {
@@ -171,9 +182,8 @@ void ParticleSystem::SubmitParticle(uint64_t seed, double birth, DrawList& list)
     const float shade = 1.0f - Mottle * dice.Value();
     Speck speck{.Center = center,
                 .Color = Colors.Evaluate(life) * Color{shade, shade, shade},
-                .Roundness = Look == ParticleLook::Chunk ? 0.0f : 1.0f,
-                .Softness = Look == ParticleLook::Soft ? 1.0f : (Look == ParticleLook::Streak ? 0.6f : 0.0f),
-                .Additive = Additive,
+                .Shape = kShapeOfLook[static_cast<size_t>(Look)],
+.Additive = Additive,
                 .IsLit = !Glow};
     if (Look == ParticleLook::Streak) {
         const Vec3 way = flight.Velocity == Vec3{} ? from.Course : Normalized(flight.Velocity);
@@ -187,7 +197,7 @@ void ParticleSystem::SubmitParticle(uint64_t seed, double birth, DrawList& list)
         speck.Across = facing * kRight * radius;
         speck.Along = facing * kUp * radius;
     }
-    list.Add(speck);
+    list.Add(BroughtNearer(speck, view, radius + Nearer * scale));
 }
 
 } // namespace Engine

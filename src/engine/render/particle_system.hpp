@@ -13,7 +13,7 @@ namespace Engine {
 
 class RandomStream;
 
-/// A `Soft` particle is a glow, a `Puff` a crisp disc, a `Chunk` a square, and a `Streak` is drawn out along its way,
+/// A `Soft` particle is a glow, a `Puff` a faceted ball, a `Chunk` a square, and a `Streak` is drawn out along its way,
 /// or, lying still in the world, along the way that its emitter came.
 NAMED_ENUM(ParticleLook, Soft, Puff, Chunk, Streak);
 
@@ -48,6 +48,7 @@ public:
     float Stretch = 0.0f;  ///< plus the way it goes in this many seconds.
     float Additive = 0.0f; ///< 0 covers what is behind it, 1 adds to it.
     bool Glow = false;     ///< The hour does not darken them.
+    float Nearer = 0.0f; ///< They show in front of things that are up to this much nearer to the eye.
 
     // These three reach the active particle systems below this one too.
     void Play();
@@ -64,7 +65,7 @@ public:
     void OnLoaded() const;
 
     FIELDS(PlayOnEnable, Burst, Rate, Duration, Delay, Radius, Box, Spread, IsWorld, Lifetime, Speed, Gravity, Drag, Look,
-           Size, SizeOverLife, Colors, Mottle, Spin, Length, Stretch, Additive, Glow)
+           Size, SizeOverLife, Colors, Mottle, Spin, Length, Stretch, Additive, Glow, Nearer)
 
 private:
     static constexpr double kNever = std::numeric_limits<double>::infinity();

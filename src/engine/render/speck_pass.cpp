@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 
 namespace Engine {
@@ -10,34 +11,48 @@ namespace {
 constexpr std::string_view kVertexShader = R"(
     layout(location = 0) in vec3 aPosition;
     layout(location = 1) in vec4 aColor;
-    layout(location = 2) in vec3 aShape;
+    layout(location = 2) in vec3 aPlace;
+    layout(location = 3) in vec2 aRim;
     uniform mat4 uViewProjection;
     flat out vec4 vColor;
-    flat out float vSteepness;
-    out vec2 vPlace;
+    flat out vec2 vRim;
+    out vec3 vPlace;
 
     void main() {
         gl_Position = uViewProjection * vec4(aPosition, 1.0);
         vColor = aColor;
-        vPlace = aShape.xy;
-        vSteepness = aShape.z;
+        vPlace = aPlace;
+        vRim = aRim;
     }
 )";
 
 constexpr std::string_view kFragmentShader = R"(
     flat in vec4 vColor;
-    flat in float vSteepness;
-    in vec2 vPlace;
+    flat in vec2 vRim;
+    in vec3 vPlace;
     out vec4 oColor;
 
     void main() {
-        float inside = clamp((1.0 - dot(vPlace, vPlace)) * vSteepness, 0.0, 1.0);
-        oColor = vColor * (inside * inside);
+        vec2 place = abs(vPlace.xy);
+        float hexagon = max(place.x + place.y * 0.577, place.y * 1.155);
+        float inside = clamp((1.0 - mix(dot(place, place), hexagon, vRim.y)) * vRim.x, 0.0, 1.0);
+        oColor = vColor * (inside * inside) * (1.0 - vec4(0.1, 0.2, 0.16, 0.0) * clamp(vPlace.z, 0.0, 1.0));
     }
 )";
 
 constexpr std::array<Vec2, 6> kCorners{{{-1, -1}, {-1, 1}, {1, 1}, {-1, -1}, {1, 1}, {1, -1}}};
-constexpr float kLeastSoftness = 0.1f; // Keeps a hard rim from being jagged.
+
+/// In the order of `SpeckShape`.
+constexpr std::array<Vec2, 4> kRims{{{1.0f, 0.0f}, {2.0f, 0.0f}, {1.0f, 0.0f}, {16.0f, 1.0f}}};
+
+/// A lump's underside is in shade, from a little below its middle.
+float ShadeAt(const Speck& speck, const Vec2& corner) {
+    constexpr float kSharpness = 16.0f;
+    constexpr float kStart = 0.2f;
+    const float drop = -(speck.Across.y * corner.x + speck.Along.y * corner.y);
+    const float height = std::hypot(speck.Across.y, speck.Along.y);
+    return speck.Shape == SpeckShape::Lump && height > 0.0f ? (drop / height - kStart) * kSharpness : 0.0f;
+}
 
 } // namespace
 
@@ -46,7 +61,8 @@ SpeckPass::SpeckPass(DrawCounts& counts) : _counts(counts), _program(kVertexShad
     glBindBuffer(GL_ARRAY_BUFFER, _buffer.Id());
     Gl::FloatAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, Position));
     Gl::FloatAttribute(1, 4, sizeof(Vertex), offsetof(Vertex, Color));
-    Gl::FloatAttribute(2, 3, sizeof(Vertex), offsetof(Vertex, Shape));
+    Gl::FloatAttribute(2, 3, sizeof(Vertex), offsetof(Vertex, Place));
+    Gl::FloatAttribute(3, 2, sizeof(Vertex), offsetof(Vertex, Rim));
 }
 
 void SpeckPass::Draw(std::vector<Speck>& specks, const View& view, const Lighting& lighting) {
@@ -61,10 +77,10 @@ void SpeckPass::Draw(std::vector<Speck>& specks, const View& view, const Lightin
         const float clearness = 1.0f - Clamp01(view.DepthOf(speck.Center) * fogRamp.x + fogRamp.y);
         const Vec3 rgb = Vec3{speck.Color.ToVec4()} * (speck.IsLit ? lighting.Sunlight : Vec3{1.0f});
         const Vec4 color = Vec4{rgb, 1.0f - speck.Additive} * (speck.Color.A * clearness);
-        const float steepness = 1.0f / std::max(speck.Softness, kLeastSoftness);
+        const float reach = speck.Shape == SpeckShape::Square ? 0.0f : 1.0f; // A square never gets to its rim.
         for (const Vec2& corner : kCorners) {
             _vertices.push_back({speck.Center + speck.Across * corner.x + speck.Along * corner.y, color,
-                                 Vec3{corner * speck.Roundness, steepness}});
+                                 Vec3{corner * reach, ShadeAt(speck, corner)}, kRims[static_cast<size_t>(speck.Shape)]});
         }
     }
 

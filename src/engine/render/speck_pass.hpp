@@ -21,7 +21,8 @@ private:
     struct Vertex {
         Vec3 Position;
         Vec4 Color; ///< Premultiplied.
-        Vec3 Shape; ///< The place within the unit circle, and how steeply the rim fades.
+        Vec3 Place; ///< Across and along, from -1 to 1, and how deep in the shade.
+        Vec2 Rim; ///< How steeply it fades, and 1 for a hexagon.
     };
 
     DrawCounts& _counts;
