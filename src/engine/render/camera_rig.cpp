@@ -31,20 +31,20 @@ void CameraRig::Update() {
     const bool isSwitch = isCut || _live != live;
     if (isSwitch) {
         live->TakeOver(isCut ? nullptr : &_shown);
-    }
-    const Shot wanted = live->Track(Time::Delta());
-    if (isSwitch) {
-        // The picture so far is a frame old: without its share of this frame's travel, it would hitch.
-        _shown.Focus += live->Follow ? _travel : Vec3{};
-        _gap = isCut ? Shot{} : Difference(_shown, wanted);
-        _blendAge = 0.0f;
         _driven = camera;
         _live = live;
+        _blendLeft = isCut ? 0.0f : live->BlendTime;
     }
+    _blendLeft -= Time::UnscaledDelta();
+    const float gapShare = _blendLeft > 0.0f ? glm::smoothstep(0.0f, live->BlendTime, _blendLeft) : 0.0f;
 
-    _blendAge += Time::UnscaledDelta();
-    const float blended = live->BlendTime > 0.0f ? glm::smoothstep(0.0f, live->BlendTime, _blendAge) : 1.0f;
-    _shown = Shifted(wanted, _gap, 1.0f - blended);
+    // The gap holds the last camera's lag, so this one's grows only as that goes.
+    const Shot wanted = live->Track(Time::Delta(), 1.0f - gapShare);
+    if (isSwitch) {
+        _shown.Focus += live->Follow ? _travel : Vec3{}; // It is a frame old, and would hitch.
+        _gap = Difference(_shown, wanted);
+    }
+    _shown = Shifted(wanted, _gap, gapShare);
     _travel = isSwitch ? Vec3{} : wanted.Focus - _lastFocus;
     _lastFocus = wanted.Focus;
 

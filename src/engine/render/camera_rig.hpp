@@ -33,7 +33,7 @@ private:
     /// How the picture differed from the live camera's when that took over. A blend lets this die away, so it keeps
     /// up with a moving target, and can be interrupted at any moment.
     Shot _gap;
-    float _blendAge = 0.0f;
+    float _blendLeft = 0.0f; ///< Seconds.
 
     Shake _shake;
 };

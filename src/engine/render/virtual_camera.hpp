@@ -44,8 +44,8 @@ public:
     /// For the rig: starts afresh as the live camera. `shown` is the picture so far, if there is one.
     void TakeOver(const Shot* shown);
 
-    /// For the rig: moves after the targets.
-    Shot Track(float seconds);
+    /// For the rig: moves after the targets, with a share of its damping.
+    Shot Track(float seconds, float dampingShare);
 
     FIELDS(Follow, LookAt, FieldOfView, Frame, Offset, LookOffset, Damping, HeadingDamping, BlendTime)
 

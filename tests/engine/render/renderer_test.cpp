@@ -137,7 +137,7 @@ TEST_F(Picture, AnySizeIsDrawnAndQualitySmoothsTheEdges) {
     Run.Place("{Rotation: [0, 0, 20], MeshRenderer: {Model: {Parts: [{Shape: Box, Color: [1, 0, 0], Glow: true}]}}}");
     for (const int level : {0, 1}) {
         Quality::SetLevel(level);
-        for (const glm::ivec2 size : {glm::ivec2{3840, 2160}, {1, 700}, {700, 1}, {0, 0}, {333, 187}}) {
+        for (const glm::ivec2& size : {glm::ivec2{3840, 2160}, {1, 700}, {700, 1}, {0, 0}, {333, 187}}) {
             Run.Runtime().Resize(size);
             Run.Step();
             const Screenshot shot = Run.Runtime().TakeScreenshot();
