@@ -12,7 +12,7 @@ std::string TypeName(const std::type_info& type) {
         abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free};
     std::string name = readable ? readable.get() : type.name();
     for (size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at)) {
-        name.replace(at, 2, ".");
+        name.erase(at, 1)[at] = '.';
     }
     return name;
 }

@@ -9,9 +9,11 @@ namespace {
 
 using Entry = Volume::Entry;
 
+constexpr float kNever = std::numeric_limits<float>::infinity();
+
 std::optional<Entry> CastAtBox(const Bounds& box, const Ray& ray) {
     Entry entry{-1.0f, {}};
-    float exit = std::numeric_limits<float>::infinity();
+    float exit = kNever;
     for (int axis = 0; axis < 3; ++axis) {
         const float origin = ray.Origin[axis];
         const float direction = ray.Direction[axis];
@@ -33,36 +35,28 @@ std::optional<Entry> CastAtBox(const Bounds& box, const Ray& ray) {
 }
 
 /// How many times `direction` fits between `offset` and the first point that is `radius` from zero.
-std::optional<float> DistanceToRadius(const Vec3& offset, const Vec3& direction, float radius) {
+float DistanceToRadius(const Vec3& offset, const Vec3& direction, float radius) {
     const float square = glm::dot(direction, direction);
     const float approach = -glm::dot(offset, direction);
     const float discriminant = approach * approach - square * (glm::dot(offset, offset) - radius * radius);
     if (square == 0.0f || discriminant < 0.0f || approach < std::sqrt(discriminant)) {
-        return std::nullopt;
+        return kNever;
     }
     return (approach - std::sqrt(discriminant)) / square;
 }
 
 std::optional<Entry> CastAtCapsule(const Bounds& line, float radius, const Ray& ray) {
-    if (glm::distance(ray.Origin, line.ClosestPoint(ray.Origin)) < radius) {
+    float toSide = DistanceToRadius(WithHeight(ray.Origin, 0.0f), WithHeight(ray.Direction, 0.0f), radius);
+    if (toSide != kNever && std::abs(ray.Origin.y + ray.Direction.y * toSide) > line.Max.y) {
+        toSide = kNever;
+    }
+    const float nearest = std::min({toSide, DistanceToRadius(ray.Origin - line.Min, ray.Direction, radius),
+                                    DistanceToRadius(ray.Origin - line.Max, ray.Direction, radius)});
+    if (nearest == kNever || glm::distance(ray.Origin, line.ClosestPoint(ray.Origin)) < radius) {
         return std::nullopt;
     }
-    std::optional<float> nearest =
-        DistanceToRadius(WithHeight(ray.Origin, 0.0f), WithHeight(ray.Direction, 0.0f), radius);
-    if (nearest && std::abs(ray.Origin.y + ray.Direction.y * *nearest) > line.Max.y) {
-        nearest.reset();
-    }
-    for (const Vec3& end : {line.Min, line.Max}) {
-        const std::optional<float> distance = DistanceToRadius(ray.Origin - end, ray.Direction, radius);
-        if (distance && (!nearest || *distance < *nearest)) {
-            nearest = distance;
-        }
-    }
-    if (!nearest) {
-        return std::nullopt;
-    }
-    const Vec3 point = ray.Origin + ray.Direction * *nearest;
-    return Entry{*nearest, Direction(line.ClosestPoint(point), point)};
+    const Vec3 point = ray.Origin + ray.Direction * nearest;
+    return Entry{nearest, Direction(line.ClosestPoint(point), point)};
 }
 
 } // namespace
