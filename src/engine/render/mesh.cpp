@@ -50,8 +50,8 @@ void Mesh::SetTriangles(std::vector<int> indices) {
 
 void Mesh::RecalculateNormals() {
     for (MeshVertex& vertex : _vertices) {
- vertex.Normal = {};
-}
+        vertex.Normal = {};
+    }
     for (size_t first = 0; first < _triangles.size(); first += 3) {
         for (size_t corner = 0; corner < 3; ++corner) {
             MeshVertex& vertex = _vertices[_triangles[first + corner]];
@@ -62,10 +62,10 @@ void Mesh::RecalculateNormals() {
         }
     }
     for (MeshVertex& vertex : _vertices) {
- const Vec3 normal = UnitOrZero(vertex.Normal);
- vertex.Normal = normal == Vec3{} ? kUp : normal;
-}
-_revision = 0;
+        const Vec3 normal = UnitOrZero(vertex.Normal);
+        vertex.Normal = normal == Vec3{} ? kUp : normal;
+    }
+    _revision = 0;
 }
 
 void Mesh::AddFace(std::span<const MeshVertex> corners) {
@@ -124,7 +124,7 @@ Mesh Mesh::Hull() const {
     std::map<std::array<int, 3>, int> indexOfPlace;
     for (size_t first = 0; first < _triangles.size(); first += 3) {
         const std::span triangle{&_triangles[first], 3};
-        if (std::ranges::any_of(triangle, [this](int index) { return _vertices[index].Color.A < 1.0f; })) {
+        if (std::ranges::any_of(triangle, [this](int index) { return _vertices[index].IsBlended(); })) {
             continue;
         }
         for (const int index : triangle) {

@@ -15,6 +15,8 @@ struct MeshVertex {
     Engine::Color Color;   ///< A triangle with any alpha below 1 is blended over the solid things.
     float Glow = 0.0f;     ///< At 1 neither light nor tint changes the colour.
     float Additive = 0.0f; ///< At 1 it brightens what is behind it.
+
+    bool IsBlended() const { return Color.A < 1.0f || Additive > 0.0f; }
 };
 
 /// Coloured triangles. The front of a triangle is the side from which its corners run clockwise.

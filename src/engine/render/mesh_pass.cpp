@@ -73,10 +73,7 @@ auto BatchKey(const MeshDraw& draw) {
 } // namespace
 
 MeshPass::DeviceMesh::DeviceMesh(const Mesh& mesh) : AllIndices(mesh.Triangles().size()) {
-    const auto isBlended = [&mesh](int index) {
-        const MeshVertex& vertex = mesh.Vertices()[index];
-        return vertex.Color.A < 1.0f || vertex.Additive > 0.0f;
-    };
+    const auto isBlended = [&mesh](int index) { return mesh.Vertices()[index].IsBlended(); };
     std::vector<int> indices;
     std::vector<int> blended;
     for (size_t first = 0; first < AllIndices; first += 3) {

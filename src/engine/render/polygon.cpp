@@ -15,14 +15,36 @@ Vec2 InwardNormal(const Vec2& from, const Vec2& to) {
     return Normalized({to.y - from.y, from.x - to.x, 0.0f});
 }
 
+/// The part of a convex polygon that lies to the right of the line through two points.
+Polygon PartRightOf(const Polygon& polygon, const Vec2& from, const Vec2& to) {
+    Polygon part;
+    for (size_t corner = 0; corner < polygon.size(); ++corner) {
+        const Vec2& here = polygon[corner];
+        const Vec2& next = polygon[(corner + 1) % polygon.size()];
+        const float sideHere = Bend(from, to, here);
+        const float sideNext = Bend(from, to, next);
+        if (sideHere >= 0.0f) {
+            part.push_back(here);
+        }
+        if (sideHere * sideNext < 0.0f) {
+            part.push_back(glm::mix(here, next, sideHere / (sideHere - sideNext)));
+        }
+    }
+    return part;
+}
+
 } // namespace
 
-Polygon Clockwise(Polygon polygon) {
-    float area = 0.0f;
+float Area(const Polygon& polygon) {
+    float twice = 0.0f;
     for (size_t corner = 2; corner < polygon.size(); ++corner) {
-        area += Bend(polygon[0], polygon[corner - 1], polygon[corner]);
+        twice += Bend(polygon[0], polygon[corner - 1], polygon[corner]);
     }
-    if (area < 0.0f) {
+    return twice * 0.5f;
+}
+
+Polygon Clockwise(Polygon polygon) {
+    if (Area(polygon) < 0.0f) {
         std::ranges::reverse(polygon);
     }
     return polygon;
@@ -73,6 +95,42 @@ std::vector<std::vector<size_t>> ConvexPieces(const Polygon& polygon) {
     }
     pieces.push_back(rest);
     return pieces;
+}
+
+Polygon ConvexHull(std::vector<Vec2> points) {
+    constexpr float kSlightestBend = 1e-4f;
+    if (points.empty()) {
+        return {};
+    }
+    std::ranges::sort(points, {}, [](const Vec2& point) { return std::pair{point.x, point.y}; });
+    Polygon hull;
+    for (int half = 0; half < 2; ++half) { // Along the top, and back along the bottom.
+        const size_t first = hull.size();
+        for (const Vec2& point : points) {
+            while (hull.size() >= first + 2 && Bend(hull[hull.size() - 2], hull.back(), point) < kSlightestBend) {
+                hull.pop_back();
+            }
+            hull.push_back(point);
+        }
+        hull.pop_back();
+        std::ranges::reverse(points);
+    }
+    return hull;
+}
+
+std::vector<Polygon> Subtract(const Polygon& polygon, const Polygon& hole) {
+    constexpr float kSliver = 1e-4f;
+    std::vector<Polygon> outside;
+    Polygon inside = polygon;
+    for (size_t corner = 0; corner < hole.size(); ++corner) {
+        const Vec2& from = hole[corner];
+        const Vec2& to = hole[(corner + 1) % hole.size()];
+        if (Polygon piece = PartRightOf(inside, to, from); Area(piece) > kSliver) {
+            outside.push_back(std::move(piece));
+        }
+        inside = PartRightOf(inside, from, to);
+    }
+    return Area(inside) > kSliver ? outside : std::vector<Polygon>{polygon};
 }
 
 } // namespace Engine

@@ -5,6 +5,9 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/outline.hpp"
 #include "engine/render/particle_system.hpp"
+#include "engine/render/scenery/ground_plane.hpp"
+#include "engine/render/scenery/ribbon.hpp"
+#include "engine/render/scenery/scatter.hpp"
 #include "engine/scene/component_types.hpp"
 
 namespace Engine {
@@ -12,6 +15,7 @@ namespace Engine {
 void RegisterRenderComponents() {
     ComponentTypes::Register<Atmosphere, BlobShadow, Camera, CullingSphere, Light, LineRenderer, MeshRenderer, Outline,
                              ParticleSystem, ShakeSource, VirtualCamera>();
+    ComponentTypes::Register<GroundPlane, Ribbon, Scatter>();
 }
 
 } // namespace Engine
