@@ -84,6 +84,8 @@ TEST_F(Driving, FollowsAWindingRoadBrakesAndIsHeldInACrowd) {
     for (const Rigidbody* walker : crowd) {
         EXPECT_THAT(walker->Owner().Position(), IsNearPoint(haltedAt, 7.0f));
         EXPECT_EQ(walker->Owner().Position().y, 0.0f);
+        const Vec3 chest = walker->Owner().Position() + kUp;
+        EXPECT_GT(glm::distance(chest, Car.GetComponent<Collider>().ClosestPoint(chest)), 0.25f) << "Squeezed in.";
     }
 
     DriveFor(400);
