@@ -1,0 +1,118 @@
+#include "engine/core/screen.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/line_renderer.hpp"
+#include "engine/widgets/rect_transform.hpp"
+#include "game/components/car.hpp"
+#include "support/game.hpp"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+namespace Testing {
+namespace {
+
+Scenario WithMoney(double money) {
+    return InMenu().With([money](SharedData& data) { data.PlayerData->Currency = money; });
+}
+
+std::string BuyButton(UpgradeType type) {
+    return ToString(type) + "Card/buyButton";
+}
+
+bool IsFirstStageShown(Game& game, UpgradeType type) {
+    return game.Car().Get<CarProvider>().Upgrades[type].UpgradeViews.at(0)->IsActiveSelf();
+}
+
+TEST(Garage, BuyingChangesTheCardTheMoneyTheCarAndTheNextRide) {
+    Game game{WithMoney(1000.0)};
+    const UpgradeData& health = game.Data().Upgrade(UpgradeType::Health);
+    const double price = health.GetPrice();
+    const float promised = health.GetStatModifierValueByNextLevel();
+
+    game.Tap("garageButton");
+    EXPECT_EQ(game.Text("HealthCard/levelText"), "Level 1");
+    EXPECT_THAT(game.Text("HealthCard/statText"), testing::HasSubstr(FormatText(">{0:0}</color>", promised)));
+    EXPECT_FALSE(IsFirstStageShown(game, UpgradeType::Health));
+
+    // Opening it again must not make one tap buy twice.
+    game.Tap("GarageScreen/backButton");
+    game.Tap("garageButton");
+    game.Tap(BuyButton(UpgradeType::Health));
+    EXPECT_EQ(game.Text("HealthCard/levelText"), "Level 2");
+    EXPECT_EQ(game.Text("HealthCard/priceText"), FormatText("{0:0} <sprite=0>", health.GetPrice()));
+    EXPECT_EQ(game.Text("moneyText"), FormatText("{0:0}", 1000.0 - price));
+    EXPECT_TRUE(IsFirstStageShown(game, UpgradeType::Health));
+
+    game.Tap("GarageScreen/backButton");
+    game.StartRide();
+    EXPECT_EQ(game.CarStat(StatType::Health).Value, promised);
+    EXPECT_TRUE(IsFirstStageShown(game, UpgradeType::Health));
+}
+
+TEST(Garage, EveryCardSellsItsOwnUpgradeAndCountsItsTask) {
+    Game game{WithMoney(1e6).With([](SharedData& data) { data.PlayerData->MissionIdx = 11; })};
+    game.Tap("garageButton");
+    for (const Asset<UpgradeData>& upgrade : game.Data().StaticData->AllUpgrades) {
+        if (upgrade->IsNotUpgraded) {
+            continue;
+        }
+        SCOPED_TRACE(upgrade->UpgradeName);
+        const int level = upgrade->GetLevel();
+        game.Tap(BuyButton(upgrade->UpgradeType));
+        EXPECT_EQ(upgrade->GetLevel(), level + 1);
+        // The skill that is owned from the start has been counted too, once.
+        EXPECT_EQ(game.Player().Tasks[TaskForUpgrade(upgrade->UpgradeType).value()].CurrentValue, level + 1);
+    }
+    EXPECT_EQ(game.Player().UpgradesLevel[UpgradeType::DetectRange], 1);
+}
+
+TEST(Garage, WhatIsTooDearLockedOrAtItsTopCannotBeBought) {
+    Game game{WithMoney(1e6).With([](SharedData& data) {
+        data.PlayerData->UpgradesLevel[UpgradeType::Armor] = data.Upgrade(UpgradeType::Armor).MaxLevel;
+    })};
+    game.Tap("garageButton");
+    game.Wait(500ms);
+    ASSERT_TRUE(game.IsShown("RocketLauncherCard/openedByMissionGo"));
+    game.TapBlindly(BuyButton(UpgradeType::RocketLauncher));
+    game.TapBlindly(BuyButton(UpgradeType::Armor));
+    EXPECT_EQ(game.Player().Currency, 1e6);
+
+    game.Player().Currency = game.Data().Upgrade(UpgradeType::Attack).GetPrice();
+    for (const UpgradeType type : {UpgradeType::Attack, UpgradeType::Attack, UpgradeType::Health}) {
+        game.TapBlindly(BuyButton(type));
+    }
+    EXPECT_EQ(game.Player().Currency, 0.0);
+    EXPECT_EQ(game.Player().UpgradesLevel[UpgradeType::Attack], 1);
+    EXPECT_EQ(game.Player().UpgradesLevel[UpgradeType::Health], 0);
+}
+
+TEST(Garage, LinesJoinPartsAndCardsAtAnyWindowSize) {
+    Game game{InMenu()};
+    game.Tap("garageButton");
+    const UpgradeViewsByType& views = game.Car().Get<CarProvider>().Upgrades;
+    const auto shownLines = [&views] {
+        return std::ranges::count_if(views,
+                                     [](const auto& pair) { return pair.second.Line && pair.second.Line->IsLive(); });
+    };
+    EXPECT_GT(shownLines(), 0);
+
+    for (const glm::ivec2& size : {glm::ivec2{960, 720}, glm::ivec2{2400, 1080}}) {
+        game.Runtime().Resize(size);
+        game.Wait(3s);
+        for (const auto& [type, view] : views) {
+            if (view.Line) {
+                SCOPED_TRACE(ToString(type));
+                const Vec2 end{Camera::Main()->WorldToScreen(view.Line->Points.back())};
+                const Rect card = game.Object(ToString(type) + "Card").GetComponent<RectTransform>().ScreenRect();
+                EXPECT_LT(glm::distance(end, glm::clamp(end, card.Min, card.Max)), 2.0f);
+                EXPECT_EQ(view.Line->Points.front(), view.UpgradePoint->Position());
+            }
+        }
+    }
+    game.Tap("GarageScreen/backButton");
+    EXPECT_EQ(shownLines(), 0);
+}
+
+} // namespace
+} // namespace Testing
