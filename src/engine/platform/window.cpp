@@ -209,3 +209,11 @@ void Window::Present() {
 }
 
 } // namespace Engine
+
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver keeps a few tables for good. Once it is unloaded they would be reported as leaks, under no name
+// that a suppression could match, so with the leak checker libraries stay loaded.
+extern "C" int dlclose(void* /*library*/) noexcept {
+    return 0;
+}
+#endif
