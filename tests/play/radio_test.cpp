@@ -56,5 +56,15 @@ TEST(Radio, AWaveWithoutAStationFallsBackToTheFirstWhichPlaysTuneAfterTune) {
     EXPECT_TRUE(IsOnAir(game, 0));
 }
 
+TEST(Radio, ATuneThatEndsWhileTheDialMovesDoesNotCutIntoTheNoise) {
+    Game game{AtLevel(1).WithStrongCar()};
+    const double tuneEnds = Time::Now() + Radio(game).Clip->Length();
+    game.RideUntil({"the tune is nearly over", [tuneEnds](Game&) { return Time::Now() > tuneEnds - 0.4; }}, 90s);
+    game.Tap("nextStation");
+    const Asset<AudioClip> noise = Radio(game).Clip;
+    game.Wait(700ms);
+    EXPECT_TRUE(Radio(game).Clip == noise);
+}
+
 } // namespace
 } // namespace Testing
