@@ -216,4 +216,9 @@ void Window::Present() {
 extern "C" int dlclose(void* /*library*/) noexcept {
     return 0;
 }
+
+// A real window talks to the desktop's message bus, whose library does not free its state.
+extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
+    return "leak:libdbus-1.so\n";
+}
 #endif
