@@ -7,9 +7,30 @@
 
 namespace Engine {
 
+namespace {
+
+/// Whatever stays below this height is part of the ground.
+constexpr float kLowestCaster = 0.3f;
+
+/// Empty for a piece that covers its own shadow, like a gentle hill, whose rim the shadow would show through.
+Polygon ShadowOutline(const std::vector<Vec3>& piece, const Vec2& slant) {
+    constexpr float kLeastReach = 1.02f;
+    std::vector<Vec2> thrown;
+    std::vector<Vec2> foot;
+    for (const Vec3& point : piece) {
+        thrown.push_back(Vec2{point.x, point.z} + slant * std::max(point.y, 0.0f));
+        if (point.y < kLowestCaster) {
+            foot.push_back(thrown.back());
+        }
+    }
+    const Polygon outline = ConvexHull(std::move(thrown));
+    return Area(outline) > Area(ConvexHull(std::move(foot))) * kLeastReach ? outline : Polygon{};
+}
+
+} // namespace
+
 CastShadow::CastShadow(const Mesh& caster) {
     constexpr size_t kCornersOfADecal = 4;
-    constexpr float kLowestCaster = 0.3f;
 
     const Mesh joined = caster.Hull();
     std::vector<int> leaders(joined.Vertices().size());
@@ -30,10 +51,7 @@ CastShadow::CastShadow(const Mesh& caster) {
     for (int vertex = 0; vertex < std::ssize(leaders); ++vertex) {
         _pieces[leaderOf(vertex)].push_back(joined.Vertices()[vertex].Position);
     }
-    std::erase_if(_pieces, [](const std::vector<Vec3>& piece) {
-        return piece.size() <= kCornersOfADecal ||
-               std::ranges::all_of(piece, [](const Vec3& point) { return point.y < kLowestCaster; });
-    });
+    std::erase_if(_pieces, [](const std::vector<Vec3>& piece) { return piece.size() <= kCornersOfADecal; });
 }
 
 const Mesh& CastShadow::For(const Vec2& slant) {
@@ -51,11 +69,7 @@ Mesh CastShadow::Project(const Vec2& slant) const {
 
     std::vector<Polygon> outlines;
     for (const std::vector<Vec3>& piece : _pieces) {
-        std::vector<Vec2> points;
-        for (const Vec3& point : piece) {
-            points.push_back(Vec2{point.x, point.z} + slant * std::max(point.y, 0.0f));
-        }
-        outlines.push_back(ConvexHull(std::move(points)));
+        outlines.push_back(ShadowOutline(piece, slant));
     }
     // With the largest first, most of the details vanish whole in place of cutting it up.
     std::ranges::stable_sort(outlines, std::greater{}, Area);

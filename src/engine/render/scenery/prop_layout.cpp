@@ -22,6 +22,14 @@ const Model& PickModel(const PropRow& row, RandomStream& dice) {
     return **picked;
 }
 
+float PickYaw(const PropRow& row, float side, RandomStream& dice) {
+    if (row.Facing == PropFacing::Any) {
+        return dice.Range(0.0f, 360.0f);
+    }
+    const bool isTurnedRound = row.Facing == PropFacing::Flanking && side < 0.0f;
+    return dice.Range(row.Yaw.x, row.Yaw.y) * side + (isTurnedRound ? 180.0f : 0.0f);
+}
+
 } // namespace
 
 void PropLayout::Add(const Clearing& clearing) {
@@ -84,14 +92,11 @@ void PropLayout::TryToPlace(const PropRow& row, float distance, float offset, fl
     const Bounds& body = BodyOf(model);
     const bool isFlat = body.Max.y <= kTallestFlatThing;
     const float size = dice.Range(row.Scale.x, row.Scale.y);
-    const float mirror = row.Facing == PropFacing::Flanking ? side : 1.0f;
-    const float yaw =
-        row.Facing == PropFacing::Any ? dice.Range(0.0f, 360.0f) : dice.Range(row.Yaw.x, row.Yaw.y) * side;
+    const float yaw = PickYaw(row, side, dice);
     const float brightness = 1.0f + dice.Range(-row.Mottle, row.Mottle);
 
     // A flat thing keeps its height, which says what it lies over.
-    const Mat4 placement =
-        Standing(_course.At(distance), offset * side, yaw, {size * mirror, isFlat ? 1.0f : size, size});
+    const Mat4 placement = Standing(_course.At(distance), offset * side, yaw, {size, isFlat ? 1.0f : size, size});
     const Footprint footprint = Footprint::Below(body, placement);
     if (body.Max.y * size > kTallestClutter && _cleared.Overlap(footprint)) {
         return;

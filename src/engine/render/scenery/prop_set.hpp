@@ -9,7 +9,7 @@ namespace Engine {
 
 NAMED_ENUM(PathSide, Both, Left, Right);
 
-/// `Along` points a model's +Z down the path. `Flanking` also mirrors it on the left, so its -X always faces the path.
+/// `Along` points a model's +Z down the path. `Flanking` turns it round on the left, so that its -X faces the path.
 NAMED_ENUM(PropFacing, Any, Along, Flanking);
 
 /// Props of a kind, strewn beside a path. A `Vec2` is a range; `docs/content.md` explains the fields.
