@@ -40,6 +40,9 @@ public:
     /// How many lines of any level contained this text.
     int Count(std::string_view text) const;
 
+    /// Drops the lines kept so far.
+    void Forget() { _lines = std::vector<std::string>{}; }
+
 private:
     std::vector<std::string> _expected;
     std::vector<std::string> _lines;
