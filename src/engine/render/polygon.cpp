@@ -18,6 +18,7 @@ Vec2 InwardNormal(const Vec2& from, const Vec2& to) {
 /// The part of a convex polygon that lies to the right of the line through two points.
 Polygon PartRightOf(const Polygon& polygon, const Vec2& from, const Vec2& to) {
     Polygon part;
+    part.reserve(polygon.size() + 1);
     for (size_t corner = 0; corner < polygon.size(); ++corner) {
         const Vec2& here = polygon[corner];
         const Vec2& next = polygon[(corner + 1) % polygon.size()];
@@ -31,6 +32,18 @@ Polygon PartRightOf(const Polygon& polygon, const Vec2& from, const Vec2& to) {
         }
     }
     return part;
+}
+
+/// A quick proof that two convex clockwise polygons lie apart. It misses some that do.
+bool IsBeyondASideOf(const Polygon& polygon, const Polygon& other) {
+    for (size_t side = 0; side < other.size(); ++side) {
+        const Vec2& from = other[side];
+        const Vec2& to = other[(side + 1) % other.size()];
+        if (std::ranges::all_of(polygon, [&](const Vec2& corner) { return Bend(from, to, corner) <= 0.0f; })) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -120,6 +133,9 @@ Polygon ConvexHull(std::vector<Vec2> points) {
 
 std::vector<Polygon> Subtract(const Polygon& polygon, const Polygon& hole) {
     constexpr float kSliver = 1e-4f;
+    if (IsBeyondASideOf(polygon, hole)) {
+        return {polygon};
+    }
     std::vector<Polygon> outside;
     Polygon inside = polygon;
     for (size_t corner = 0; corner < hole.size(); ++corner) {

@@ -65,7 +65,7 @@ const Mesh& CastShadow::For(const Vec2& slant) {
 }
 
 Mesh CastShadow::Project(const Vec2& slant) const {
-    constexpr float kSmallestSeen = 0.02f;
+    constexpr float kSmallestSeen = 0.04f;
 
     std::vector<Polygon> outlines;
     for (const std::vector<Vec3>& piece : _pieces) {

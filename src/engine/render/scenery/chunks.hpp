@@ -2,12 +2,14 @@
 
 #include "engine/render/draw_list.hpp"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
 namespace Engine {
 
-/// Static things sorted into the squares of a grid. Those of one square become one mesh when it first comes into view.
+/// Static things sorted into the squares of a grid. Those of one square become one mesh, a few in each frame while the
+/// camera comes near, and the rest at once if it sees the square sooner.
 template <class Item>
 class Chunks {
 public:
@@ -24,23 +26,37 @@ public:
     /// `append(mesh, item)` adds an item's faces to its chunk.
     template <class Appender>
     void Submit(DrawList& list, const Material* material, Appender append) {
+        constexpr size_t kMergedAheadPerFrame = 6;
+        const View& view = list.View();
+        Chunk* next = nullptr;
+        float nearest = view.FarClip;
         for (auto& [cell, chunk] : _chunks) {
-            if (!list.View().Sees(chunk.Box)) {
-                continue;
+            if (view.Sees(chunk.Box)) {
+                chunk.Merge(chunk.Items.size(), append);
+                list.Add(chunk.Merged, Mat4{1.0f}, material);
+            } else if (chunk.MergedItems < chunk.Items.size()) {
+                const float distance = glm::distance(chunk.Box.ClosestPoint(view.Position), view.Position);
+                next = distance < nearest ? &chunk : next;
+                nearest = std::min(nearest, distance);
             }
-            for (const Item& item : chunk.Items) {
-                append(chunk.Merged, item);
-            }
-            chunk.Items.clear();
-            list.Add(chunk.Merged, Mat4{1.0f}, material);
+        }
+        if (next) {
+            next->Merge(kMergedAheadPerFrame, append);
         }
     }
 
 private:
     struct Chunk {
         Bounds Box;
-        std::vector<Item> Items; ///< Those not merged yet.
+        std::vector<Item> Items;
+        size_t MergedItems = 0;
         Mesh Merged;
+
+        void Merge(size_t most, auto& append) {
+            for (const size_t end = std::min(MergedItems + most, Items.size()); MergedItems < end;) {
+                append(Merged, Items[MergedItems++]);
+            }
+        }
     };
 
     float _side;

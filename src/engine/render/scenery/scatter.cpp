@@ -30,7 +30,7 @@ void Scatter::Submit(DrawList& list) {
 }
 
 void Scatter::SortIntoChunks() {
-    constexpr float kChunkSide = 32.0f;
+    constexpr float kChunkSide = 28.0f;
     constexpr float kLowestSun = 0.3f;
     const Vec3 toSun = Lighting::Current().ToSun;
     _slant = WithHeight(-toSun, 0.0f) / std::max(toSun.y, kLowestSun);
