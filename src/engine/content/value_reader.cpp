@@ -15,7 +15,7 @@ namespace {
 using Kind = TypeInfo::Kind;
 
 std::string ContentName(const Field& field) {
-    std::string name{field.Name.substr(field.Name.starts_with('_'))};
+    std::string name{field.Name.substr(field.Name.starts_with("m_") ? 2 : field.Name.starts_with('_'))};
     name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
     return name;
 }

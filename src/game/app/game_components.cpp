@@ -16,11 +16,13 @@
 #include "game/components/zombies.hpp"
 #include "game/data/audio_data.hpp"
 #include "game/data/scene_data.hpp"
+#include "game/dormant/dormant_components.hpp"
 #include "game/screens/screen_components.hpp"
 #include "game/services/analytics.hpp"
 #include "game/services/internet_access_state_service.hpp"
 #include "game/services/module_loader.hpp"
 #include "game/services/rewarded_ads_api.hpp"
+#include "game/toolkit/toolkit_components.hpp"
 
 namespace Client {
 namespace {
@@ -61,6 +63,8 @@ void RegisterGameComponents() {
                              InternetAccessStateService, MaterialColorChanger, HipsTag>();
     RegisterProviders();
     RegisterScreenComponents();
+    RegisterToolkitComponents();
+    RegisterDormantComponents();
 }
 
 } // namespace Client

@@ -12,11 +12,12 @@ struct Settings {
     std::string TimeUrl;
     std::string TestAdUnit;
     std::string PublisherAdUnit;
-    std::string AnalyticsApiKey; ///< Never logged.
+    std::string AnalyticsApiKey;    ///< Never logged.
+    std::string ToonShader = "Cel"; ///< What the toon tools switch a material to.
 
     static const Settings& Get();
 
-    FIELDS(TimeUrl, TestAdUnit, PublisherAdUnit, AnalyticsApiKey)
+    FIELDS(TimeUrl, TestAdUnit, PublisherAdUnit, AnalyticsApiKey, ToonShader)
 };
 
 } // namespace Client
