@@ -12,7 +12,7 @@ constexpr int64_t kFramesKeptUnused = 240;
 constexpr GLuint kFirstInstanceInput = 4;
 constexpr GLuint kInstanceInputs = 4;
 
-// Faces are flat, so all the lighting is done per vertex. A software renderer pays for each line of the other shader.
+// Faces are flat, so all the lighting is done per vertex. A software renderer pays for each line of the others.
 constexpr std::string_view kVertexShader = R"(
     layout(location = 0) in vec3 aPosition;
     layout(location = 1) in vec3 aNormal;
@@ -26,8 +26,8 @@ constexpr std::string_view kVertexShader = R"(
     uniform vec2 uFogRamp;
     uniform float uUnlit, uAdditive, uRim, uInflation, uHandedness;
 
-    out vec4 vColor;
-    out vec2 vFogCover;
+    out vec4 vSolid;   // The colour, and the share of fog.
+    out vec4 vBlended; // Premultiplied, so that covering and adding are one blend.
 
     void main() {
         vec3 x = aRows[0].xyz, y = aRows[1].xyz, z = aRows[2].xyz;
@@ -43,23 +43,40 @@ constexpr std::string_view kVertexShader = R"(
         vec3 surface = mix((tinted + uMoonlight * aColor.g * (1.0 - 0.7 * aTint.r)) * light, tinted, uUnlit);
         float clearing = uRim * abs(dot(normal, normalize(uEye - position)));
 
-        vColor = vec4(mix(surface, aColor.rgb, aGlowAdditive.x) + uEmission,
-                      aColor.a * aTint.a * (1.0 - clearing));
-        vFogCover = vec2(gl_Position.w * uFogRamp.x + uFogRamp.y, 1.0 - max(aGlowAdditive.y, uAdditive));
+        vec3 color = mix(surface, aColor.rgb, aGlowAdditive.x) + uEmission;
+        float fog = gl_Position.w * uFogRamp.x + uFogRamp.y;
+        float alpha = aColor.a * aTint.a * (1.0 - clearing) * clamp(1.0 - fog, 0.0, 1.0);
+        vSolid = vec4(color, fog);
+        vBlended = vec4(color, 1.0 - max(aGlowAdditive.y, uAdditive)) * alpha;
     }
 )";
 
-// The alpha is premultiplied, so that covering and adding are one blend.
-constexpr std::string_view kFragmentShader = R"(
-    in vec4 vColor;
-    in vec2 vFogCover;
+/// `backdrop` is the expression for the colour that the fog fades to.
+std::string SolidShader(const std::string& backdrop) {
+    return Lighting::WithSky(R"(
+        in vec4 vSolid;
+        out vec4 oColor;
+        void main() { oColor = vec4(mix(vSolid.rgb, )" +
+                             backdrop + ", clamp(vSolid.a, 0.0, 1.0)), 1.0); }");
+}
+
+constexpr std::string_view kBlendedShader = R"(
+    in vec4 vBlended;
     out vec4 oColor;
-
-    void main() {
-        vec3 color = mix(vColor.rgb, SkyHere() * vFogCover.y, clamp(vFogCover.x, 0.0, 1.0));
-        oColor = vec4(color, vFogCover.y) * vColor.a;
-    }
+    void main() { oColor = vBlended; }
 )";
+
+void Use(const Gl::Program& program, const View& view, const Lighting& lighting) {
+    program.Use();
+    program.Set("uViewProjection", view.ViewProjection);
+    program.Set("uEye", view.Position);
+    program.Set("uToSun", lighting.ToSun);
+    program.Set("uSunlight", lighting.Sunlight);
+    program.Set("uShade", lighting.Shade);
+    program.Set("uMoonlight", lighting.Moonlight);
+    program.Set("uFogRamp", lighting.FogRamp());
+    lighting.SetSky(program, view);
+}
 
 bool ShowsThrough(const MeshDraw& draw) {
     const Material* material = draw.Material;
@@ -92,7 +109,9 @@ MeshPass::DeviceMesh::DeviceMesh(const Mesh& mesh) : AllIndices(mesh.Triangles()
     Gl::FloatAttribute(3, 2, sizeof(MeshVertex), offsetof(MeshVertex, Glow));
 }
 
-MeshPass::MeshPass(DrawCounts& counts) : _counts(counts), _program(kVertexShader, Lighting::WithSky(kFragmentShader)) {}
+MeshPass::MeshPass(DrawCounts& counts)
+    : _counts(counts), _solid(kVertexShader, SolidShader("uFog")),
+      _solidAgainstSky(kVertexShader, SolidShader("SkyHere()")), _blended(kVertexShader, kBlendedShader) {}
 
 const MeshPass::DeviceMesh& MeshPass::OnDevice(const MeshDraw& draw) {
     const bool isHull = draw.OutlineWidth > 0.0f;
@@ -105,7 +124,7 @@ const MeshPass::DeviceMesh& MeshPass::OnDevice(const MeshDraw& draw) {
     return entry->second;
 }
 
-void MeshPass::Prepare(std::vector<MeshDraw>& draws, const View& view, const Lighting& lighting) {
+void MeshPass::Prepare(std::vector<MeshDraw>& draws) {
     ++_frame;
     std::erase_if(_meshes, [this](const auto& entry) { return _frame - entry.second.LastFrame > kFramesKeptUnused; });
 
@@ -127,45 +146,36 @@ void MeshPass::Prepare(std::vector<MeshDraw>& draws, const View& view, const Lig
     // Seen from above, higher is nearer: the ground comes last, and is shaded only where nothing hides it.
     std::ranges::sort(_batches, {}, [](const Batch& batch) { return std::pair{-batch.Top, batch.FirstInstance}; });
     Gl::Upload<Instance>(GL_ARRAY_BUFFER, _instanceBuffer, _instances, GL_STREAM_DRAW);
-
-    _program.Use();
-    _program.Set("uViewProjection", view.ViewProjection);
-    _program.Set("uEye", view.Position);
-    _program.Set("uToSun", lighting.ToSun);
-    _program.Set("uSunlight", lighting.Sunlight);
-    _program.Set("uShade", lighting.Shade);
-    _program.Set("uMoonlight", lighting.Moonlight);
-    _program.Set("uFogRamp", lighting.FogRamp());
-    lighting.SetSky(_program, view);
 }
 
-void MeshPass::DrawSolid() {
-    _program.Use();
+void MeshPass::DrawSolid(const View& view, const Lighting& lighting) {
+    const Gl::Program& program = HorizonOf(view) < 1.0f ? _solidAgainstSky : _solid;
+    Use(program, view, lighting);
     for (const Batch& batch : _batches) {
-        Draw(batch, 0, batch.SolidIndices);
+        Draw(program, batch, 0, batch.SolidIndices);
     }
 }
 
-void MeshPass::DrawBlended() {
-    _program.Use();
+void MeshPass::DrawBlended(const View& view, const Lighting& lighting) {
+    Use(_blended, view, lighting);
     for (const Batch& batch : std::views::reverse(_batches)) {
-        Draw(batch, batch.SolidIndices, batch.Mesh->AllIndices - batch.SolidIndices);
+        Draw(_blended, batch, batch.SolidIndices, batch.Mesh->AllIndices - batch.SolidIndices);
     }
 }
 
-void MeshPass::Draw(const Batch& batch, size_t firstIndex, size_t indices) {
+void MeshPass::Draw(const Gl::Program& program, const Batch& batch, size_t firstIndex, size_t indices) {
     if (indices == 0) {
         return;
     }
     const MeshDraw& draw = *batch.First;
     const Material& material = draw.Material ? *draw.Material : _plain;
     const bool isHull = draw.OutlineWidth > 0.0f;
-    _program.Set("uEmission", material.Emission());
-    _program.Set("uUnlit", material.Unlit || isHull ? 1.0f : 0.0f);
-    _program.Set("uAdditive", material.Additive ? 1.0f : 0.0f);
-    _program.Set("uRim", material.Rim);
-    _program.Set("uInflation", draw.OutlineWidth);
-    _program.Set("uHandedness", draw.IsMirrored ? -1.0f : 1.0f);
+    program.Set("uEmission", material.Emission());
+    program.Set("uUnlit", material.Unlit || isHull ? 1.0f : 0.0f);
+    program.Set("uAdditive", material.Additive ? 1.0f : 0.0f);
+    program.Set("uRim", material.Rim);
+    program.Set("uInflation", draw.OutlineWidth);
+    program.Set("uHandedness", draw.IsMirrored ? -1.0f : 1.0f);
     glFrontFace(draw.IsMirrored == isHull ? GL_CW : GL_CCW); // Of a hull, only the far side shows.
 
     glBindVertexArray(batch.Mesh->Layout.Id());

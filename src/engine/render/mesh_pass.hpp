@@ -18,9 +18,9 @@ public:
     explicit MeshPass(DrawCounts& counts);
 
     /// Reorders the draws, which must last until both layers have been drawn.
-    void Prepare(std::vector<MeshDraw>& draws, const View& view, const Lighting& lighting);
-    void DrawSolid();
-    void DrawBlended();
+    void Prepare(std::vector<MeshDraw>& draws);
+    void DrawSolid(const View& view, const Lighting& lighting);
+    void DrawBlended(const View& view, const Lighting& lighting);
 
 private:
     struct DeviceMesh {
@@ -49,10 +49,12 @@ private:
     };
 
     const DeviceMesh& OnDevice(const MeshDraw& draw);
-    void Draw(const Batch& batch, size_t firstIndex, size_t indices);
+    void Draw(const Gl::Program& program, const Batch& batch, size_t firstIndex, size_t indices);
 
     DrawCounts& _counts;
-    Gl::Program _program;
+    Gl::Program _solid; ///< The cheaper one, for a picture that lies wholly below the horizon.
+    Gl::Program _solidAgainstSky;
+    Gl::Program _blended;
     Gl::Buffer _instanceBuffer;
     std::vector<Instance> _instances;
     std::vector<Batch> _batches;

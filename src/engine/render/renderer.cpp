@@ -79,14 +79,14 @@ void Renderer::Passes::DrawWorld(const View& view) {
     DrawList& list = List ? *List : List.emplace(view);
     list.Restart(view);
     Live<Drawable>::All().ForEach([&list](Drawable& drawable) { RunGuarded([&] { drawable.Submit(list); }); });
-    Meshes.Prepare(list.Meshes(), view, lighting);
+    Meshes.Prepare(list.Meshes());
 
     Clear(lighting.Fog);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
-    Meshes.DrawSolid();
+    Meshes.DrawSolid(view, lighting);
 
     glDepthMask(GL_FALSE);
     glFrontFace(GL_CCW);
@@ -94,7 +94,7 @@ void Renderer::Passes::DrawWorld(const View& view) {
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    Meshes.DrawBlended();
+    Meshes.DrawBlended(view, lighting);
     glDisable(GL_CULL_FACE);
     Specks.Draw(list.Specks(), view, lighting);
 

@@ -3,6 +3,7 @@
 #include "engine/platform/application.hpp"
 #include "engine/platform/environment.hpp"
 #include "engine/runtime/command_line.hpp"
+#include "engine/runtime/pace_keeper.hpp"
 
 #include <fmt/format.h>
 
@@ -51,9 +52,11 @@ Clock::duration FrameLength() {
 void RunFrames(Runtime& runtime) {
     Clock::time_point due = Clock::now();
     Clock::duration length = FrameLength();
+    PaceKeeper pace;
     do {
         runtime.Step(std::chrono::duration<float>{length}.count());
         length = std::max(FrameLength(), Clock::now() - due);
+        pace.CountFrame(std::chrono::duration<float>{length} / FrameLength());
         due += length;
         std::this_thread::sleep_until(due);
     } while (runtime.PollWindow() && !wasToldToEnd);

@@ -1,5 +1,7 @@
 #include "engine/core/time.hpp"
 #include "engine/platform/application.hpp"
+#include "engine/render/quality.hpp"
+#include "engine/runtime/pace_keeper.hpp"
 #include "engine/runtime/program.hpp"
 #include "engine/scene/scenes.hpp"
 
@@ -46,6 +48,19 @@ public:
             throw std::runtime_error("bad content");
         }
     }));
+}
+
+TEST(PaceKeeper, LastingSlownessLowersTheQualityButStallsDoNot) {
+    const Quality quality;
+    PaceKeeper pace;
+    for (int frame = 0; frame < PaceKeeper::kFramesJudged * 4; ++frame) {
+        pace.CountFrame(frame % 5 == 0 ? 30.0f : 1.0f);
+    }
+    EXPECT_EQ(Quality::Level(), Quality::kHighestLevel);
+    for (int frame = 0; frame < PaceKeeper::kFramesJudged; ++frame) {
+        pace.CountFrame(1.5f);
+    }
+    EXPECT_EQ(Quality::Level(), 0);
 }
 
 using testing::ExitedWithCode;
