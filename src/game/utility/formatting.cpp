@@ -2,6 +2,7 @@
 
 #include "engine/core/text_format.hpp"
 #include "engine/core/words.hpp"
+#include "game/utility/numbers.hpp"
 
 #include <algorithm>
 #include <array>
@@ -45,7 +46,7 @@ std::string Format(double target, std::string_view lowDecimalFormat, int maxValu
 std::string ConvertToTime(float seconds) {
     constexpr int kMinute = 60;
     constexpr int kHour = 60 * kMinute;
-    const auto whole = static_cast<int64_t>(std::max(0.0f, seconds));
+    const int whole = std::max(0, TruncateToInt(seconds));
     const std::string withinHour = FormatText("{0:00}:{1:00}", whole % kHour / kMinute, whole % kMinute);
     return whole >= kHour ? FormatText("{0}:{1}", whole / kHour, withinHour) : withinHour;
 }

@@ -8,9 +8,8 @@
 namespace Client::Utility {
 
 Vec3 MousePointInWorld() {
-    const Vec3 origin = Ref<Camera> {
-        Camera::Main()
-        } -> ScreenToRay(Input::PointerPosition()).Origin;
+    const Ref<Camera> camera = Camera::Main();
+    const Vec3 origin = camera->ScreenToRay(Input::PointerPosition()).Origin;
     return {origin.x, origin.y, 0.0f};
 }
 

@@ -1,0 +1,152 @@
+#include "engine/content/json.hpp"
+#include "engine/platform/files.hpp"
+#include "support/workbench.hpp"
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace Testing {
+namespace {
+
+using namespace Client;
+
+using testing::ElementsAre;
+using testing::Pair;
+
+template <class Table>
+auto PairsOf(const Table& table) {
+    return std::vector(table.begin(), table.end());
+}
+
+class SavedGame : public Workbench {
+protected:
+    PlayerData& StartFrom(std::string_view text) {
+        ReplaceFile(File, text);
+        return *StartData().PlayerData;
+    }
+
+    std::vector<std::string> TextsInTheFolder() const {
+        std::vector<std::string> texts;
+        for (const auto& entry : std::filesystem::directory_iterator{File.parent_path()}) {
+            texts.push_back(ReadFile(entry));
+        }
+        return texts;
+    }
+
+    const std::filesystem::path File = Run.DataFolder() / "SaveData" / "Data.PlayerData.json";
+};
+
+TEST_F(SavedGame, AFirstPauseWritesEveryMemberInOrderAndResumingWritesNothing) {
+    Run.Runtime().NotifyPause(false);
+    EXPECT_FALSE(exists(File));
+    Run.Runtime().NotifyPause(true);
+
+    std::string taskKeys = "0";
+    std::string taskValues = R"({"CurrentValue":0})";
+    for (int task = 1; task < 100; ++task) {
+        taskKeys += "," + std::to_string(task);
+        taskValues += R"(,{"CurrentValue":0})";
+    }
+    EXPECT_EQ(ReadFile(File),
+              R"({"IsGameLaunchedBefore":true,"IsVibrationOn":true,"IsMusicOn":true,"IsEffectsOn":true,)"
+              R"("MusicVolume":0.5,"EffectsVolume":0.5,"RadioWave":-1,"Currency":50.0,"Gasoline":0.0,"ZoneIdx":0,)"
+              R"("LevelIdx":0,"LevelTry":0,"EventLevelIdx":0,"PlayerLevel":1,"Experience":0.0,"CarIdx":0,)"
+              R"("MissionIdx":0,"LoosesAmount":0,"IdleRewardLevel":1,"IdleRewardSeconds":0,)"
+              R"("IsLastBattleWasFailed":false,"IsTimerGot":false,"IdleRewardTimeKey":"","CurrentTutorialStep":0,)"
+              R"("TutrorialStates":{"keyData":[0,1,2,3,4,5,6,7,8,9],)"
+              R"("valueData":[false,false,false,false,false,false,false,false,false,false]},)"
+              R"("UpgradesLevel":{"keyData":[0,9],"valueData":[0,1]},"Tasks":{"keyData":[)" +
+                  taskKeys + R"(],"valueData":[)" + taskValues +
+                  R"(]},"Missions":[{"CompletedCounter":0,"IsCompleted":false,"IsRewardTaken":false},)"
+                  R"({"CompletedCounter":0,"IsCompleted":false,"IsRewardTaken":false}],)"
+                  R"("NumberOfFailsPerLevel":{"keyData":[],"valueData":[]}})");
+}
+
+TEST_F(SavedGame, ProgressComesBackExactlyAfterQuitting) {
+    PlayerData& player = *Shared.PlayerData;
+    player.Currency = 1e17 / 3;
+    player.MusicVolume = 0.3f;
+    player.LevelIdx = 2;
+    player.UpgradesLevel[UpgradeType::Health] = 5; // The highest that can be bought, and a mission's reward.
+    player.TutrorialStates[TutorialStep::GoToMap] = true;
+    player.Tasks[TaskType::KillBosses].CurrentValue = 3;
+    player.Missions[1].IsCompleted = true;
+    player.NumberOfFailsPerLevel.Add(3, 1);
+    player.NumberOfFailsPerLevel.Add(1, 2);
+    Run.Runtime().NotifyQuit();
+
+    PlayerData& loaded = *StartData().PlayerData;
+    EXPECT_EQ(loaded.Currency, player.Currency);
+    EXPECT_EQ(loaded.MusicVolume, 0.3f);
+    EXPECT_THAT(PairsOf(loaded.NumberOfFailsPerLevel), ElementsAre(Pair(3, 1), Pair(1, 2)));
+    EXPECT_EQ(WriteJson(&loaded, TypeOf<PlayerData>()), ReadFile(File));
+}
+
+TEST_F(SavedGame, LoadingTakesExactlyThePairsThatBothListsCover) {
+    ReplaceFile(File, R"({"UpgradesLevel":{"keyData":[2,1,2,3,4],"valueData":[5,6,7]},"Missions":[],"Nickname":1})");
+    PlayerData& player = *Shared.PlayerData;
+    player.LoadData();
+    EXPECT_THAT(PairsOf(player.UpgradesLevel), ElementsAre(Pair(UpgradeType::Attack, 7), Pair(UpgradeType::Armor, 6)));
+    EXPECT_TRUE(player.Missions.empty());
+    EXPECT_EQ(player.Currency, 50);
+}
+
+TEST_F(SavedGame, AStartAddsMissingEntriesAndBringsIndicesIntoRange) {
+    const PlayerData& high = StartFrom(R"({"ZoneIdx":7,"LevelIdx":2,"CarIdx":1,"MissionIdx":2,"IdleRewardLevel":3,
+        "CurrentTutorialStep":44,"Missions":[{"IsCompleted":true}],"Tasks":{},
+        "UpgradesLevel":{"keyData":[77,0],"valueData":[3,999]},"TutrorialStates":{"keyData":[6],"valueData":[true]}})");
+    EXPECT_THAT((std::array{high.ZoneIdx, high.LevelIdx, high.CarIdx, high.MissionIdx, high.IdleRewardLevel}),
+                ElementsAre(1, 1, 0, 1, 2));
+    EXPECT_EQ(high.CurrentTutorialStep, TutorialStep::SkillUse);
+    EXPECT_THAT(PairsOf(high.UpgradesLevel), ElementsAre(Pair(UpgradeType{77}, 3), Pair(UpgradeType::Health, 5),
+                                                         Pair(UpgradeType::SpeedUpMachineGun, 1)));
+    EXPECT_TRUE(high.TutrorialStates[TutorialStep::GoToMap] && !high.TutrorialStates[TutorialStep::GoToMission]);
+    EXPECT_TRUE(high.Missions.at(0).IsCompleted && !high.Missions.at(1).IsCompleted);
+    EXPECT_EQ(high.Tasks.Count(), 100);
+
+    const PlayerData& low = StartFrom(R"({"ZoneIdx":-1,"LevelIdx":-1,"CarIdx":-1,"MissionIdx":-1,"IdleRewardLevel":0,
+        "UpgradesLevel":{"keyData":[0],"valueData":[-2]}})");
+    EXPECT_THAT((std::array{low.ZoneIdx, low.LevelIdx, low.CarIdx, low.MissionIdx, low.IdleRewardLevel,
+                            low.UpgradesLevel[UpgradeType::Health]}),
+                ElementsAre(0, 0, 0, 0, 1, 0));
+}
+
+TEST_F(SavedGame, EveryDamagedFileIsKeptAndNothingOfItApplied) {
+    Run.Log.Expect("is damaged");
+    const std::vector<std::string> damaged{R"({"Currency":900,"Gasol)", R"({"Currency":900,"Missions":7})", "",
+                                           "\xFF\xFE"};
+    for (const std::string& text : damaged) {
+        EXPECT_EQ(StartFrom(text).Currency, 50) << text;
+    }
+    EXPECT_EQ(Run.Log.Count("is damaged"), 4);
+    Shared.SaveData();
+    EXPECT_THAT(TextsInTheFolder(), testing::AllOf(testing::IsSupersetOf(damaged), testing::SizeIs(5)));
+    EXPECT_TRUE(exists(File.parent_path() / "Data.PlayerData.damaged-4.json"));
+}
+
+TEST_F(SavedGame, ASaveThatFailsLeavesTheOldFileWhole) {
+    Run.Log.Expect("could not be saved");
+    Shared.SaveData();
+    const std::string old = ReadFile(File);
+
+    // A disk that is full after a hundred bytes.
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tiny{100, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    Shared.PlayerData->Currency = 900;
+    Shared.SaveData();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+    EXPECT_THAT(TextsInTheFolder(), ElementsAre(old));
+
+    Shared.PlayerData->Currency = NAN;
+    Shared.SaveData();
+    EXPECT_THAT(TextsInTheFolder(), ElementsAre(old));
+    EXPECT_EQ(Run.Log.Count("could not be saved"), 2);
+}
+
+} // namespace
+} // namespace Testing
