@@ -22,7 +22,7 @@ constexpr std::string_view kVertexShader = R"(
     layout(location = 7) in vec4 aTint;
 
     uniform mat4 uViewProjection;
-    uniform vec3 uEye, uToSun, uSunlight, uShade, uMoonlight, uEmission;
+    uniform vec3 uEye, uToSun, uSunlight, uShade, uMoonlight, uEmission, uLitTone, uShadedTone;
     uniform vec2 uFogRamp;
     uniform float uUnlit, uAdditive, uRim, uInflation, uHandedness;
 
@@ -37,8 +37,8 @@ constexpr std::string_view kVertexShader = R"(
 
         // Two tones, each with a slight slope so that neighbouring facets stay apart.
         float facing = dot(normal, uToSun);
-        vec3 light = mix(uShade * (1.0 + 0.14 * facing + 0.08 * normal.y), uSunlight * (0.80 + 0.26 * facing),
-                         smoothstep(0.04, 0.14, facing));
+        vec3 light = mix(uShade * uShadedTone * (1.0 + 0.14 * facing + 0.08 * normal.y),
+                         uSunlight * uLitTone * (0.80 + 0.26 * facing), smoothstep(0.04, 0.14, facing));
         vec3 tinted = aColor.rgb * aTint.rgb;
         vec3 surface = mix((tinted + uMoonlight * aColor.g * (1.0 - 0.7 * aTint.r)) * light, tinted, uUnlit);
         float clearing = uRim * abs(dot(normal, normalize(uEye - position)));
@@ -76,6 +76,13 @@ void Use(const Gl::Program& program, const View& view, const Lighting& lighting)
     program.Set("uMoonlight", lighting.Moonlight);
     program.Set("uFogRamp", lighting.FogRamp());
     lighting.SetSky(program, view);
+}
+
+/// The factor that turns a material's main colour into one of its tones; 1 for a tone that it does not have.
+Vec3 ToneOf(const Material& material, const std::string& name) {
+    constexpr float kDarkest = 1.0f / 255.0f;
+    return material.HasProperty(name) ? material.GetColor(name).ToVec4() / glm::max(material.Color.ToVec4(), kDarkest)
+                                      : Vec4{1.0f};
 }
 
 bool ShowsThrough(const MeshDraw& draw) {
@@ -171,6 +178,8 @@ void MeshPass::Draw(const Gl::Program& program, const Batch& batch, size_t first
     const Material& material = draw.Material ? *draw.Material : _plain;
     const bool isHull = draw.OutlineWidth > 0.0f;
     program.Set("uEmission", material.Emission());
+    program.Set("uLitTone", ToneOf(material, "_BaseColor"));
+    program.Set("uShadedTone", ToneOf(material, "_ColorDim"));
     program.Set("uUnlit", material.Unlit || isHull ? 1.0f : 0.0f);
     program.Set("uAdditive", material.Additive ? 1.0f : 0.0f);
     program.Set("uRim", material.Rim);

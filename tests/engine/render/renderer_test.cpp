@@ -41,7 +41,9 @@ struct Picture : testing::Test {
             .GetComponent<MeshRenderer>();
     }
 
-    Color At(const Vec3& point) { return Run.Runtime().TakeScreenshot().At(Vec2{Camera::Main()->WorldToScreen(point)}); }
+    Color At(const Vec3& point) {
+        return Run.Runtime().TakeScreenshot().At(Vec2{Camera::Main()->WorldToScreen(point)});
+    }
 };
 
 TEST_F(Picture, TheLitSideShowsHoweverAThingIsMirrored) {
@@ -75,6 +77,16 @@ TEST_F(Picture, MaterialsTintGlowAndLetThingsShowThrough) {
         MeshRenderer: {Tint: [0, 0, 0], Model: {Parts: [{Shape: Box, Color: [0, 1, 0], Glow: true}]}}
     )");
     EXPECT_THAT(At({4, 0, 0}), Shows(kGreen));
+}
+
+TEST_F(Picture, ToonTonesTakeThePlaceOfTheMainColourInLightAndShade) {
+    MeshRenderer& box = RedBox("Position: [3, 2, 0]");
+    Material& material = *(box.Material = MakeAsset<Material>());
+    material.Color = {0.5f, 0, 0};
+    material.SetColor("_BaseColor", {0.8f, 0, 0});
+    material.SetColor("_ColorDim", {0.1f, 0, 0});
+    EXPECT_THAT(At({3, 2, -1}), Shows(Color{0.85f, 0, 0}));
+    EXPECT_THAT(At({2, 2, 0}), Shows(Color{0.04f, 0, 0}));
 }
 
 TEST_F(Picture, LikeThingsShareACallAndWhatIsOutOfViewCostsNothing) {
@@ -143,8 +155,8 @@ TEST_F(Picture, AnySizeIsDrawnAndQualitySmoothsTheEdges) {
             const Screenshot shot = Run.Runtime().TakeScreenshot();
             ASSERT_EQ(shot.Size, glm::max(size, 1));
             if (size.x > 1 && size.y > 1) {
-EXPECT_THAT(shot.At(size / 2), Shows(kRed));
-}
+                EXPECT_THAT(shot.At(size / 2), Shows(kRed));
+            }
         }
         std::set<int> reds;
         for (const glm::u8vec4& pixel : Run.Runtime().TakeScreenshot().Pixels) {
