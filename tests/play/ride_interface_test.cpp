@@ -16,7 +16,7 @@ constexpr float kSmallestText = 16.0f;
 /// Every text can be read in full, and every button is large enough, on screen and not under another.
 void ExpectWellLaidOut(Game& game, const std::string& screenName) {
     game.WaitUntil(Shown(screenName));
-    game.Wait(0.5s);
+    game.Wait(1.5s);
     const SceneObject& screen = game.Object(screenName);
     for (const glm::ivec2& size : {glm::ivec2{960, 720}, {2400, 1080}, {1280, 720}}) {
         SCOPED_TRACE(screenName + " at a width of " + std::to_string(size.x));
