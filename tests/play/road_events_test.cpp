@@ -91,14 +91,27 @@ TEST(LootSpot, DyingWhileScavengingTakesTheLootBackAndEndsThePayouts) {
     EXPECT_FALSE(game.IsShown("scavengingPanel"));
 }
 
-TEST(LootSpot, AWreckThatRollsUpToItIsNotAsked) {
-    Game game{AtLevel(kLevelWithOneSpot).WithStrongCar()};
-    game.RideUntil(ThereIs<LootSpotProvider>());
-    game.DestroyCar();
-    game.Data().BalanceData->LootSpotDistance = 100.0f;
-    game.Wait(1s);
-    EXPECT_FALSE(game.IsShown("LootSpotScreen"));
-    EXPECT_EQ(Time::Scale(), 1.0f);
+TEST(LootSpot, NoOneIsAskedOnceTheRideIsOver) {
+    const std::function<void(Game&)> endings[] = {
+        [](Game& game) { game.DestroyCar(); },
+        [](Game& game) {
+            game.World().NewEntity().Add<LevelCompleteRequest>();
+            game.Step();
+        },
+        [](Game& game) {
+            game.Tap("pauseButton");
+            game.Tap("leaveButton");
+        },
+    };
+    for (const auto& endRide : endings) {
+        Game game{AtLevel(kLevelWithOneSpot).WithStrongCar()};
+        game.RideUntil(ThereIs<LootSpotProvider>());
+        endRide(game);
+        game.Data().BalanceData->LootSpotDistance = 100.0f;
+        game.Step(2);
+        EXPECT_FALSE(game.IsShown("LootSpotScreen"));
+        EXPECT_EQ(Time::Scale(), 1.0f);
+    }
 }
 
 void ExpectHaltAndBreakthrough(Game& game, StopType type) {
@@ -148,6 +161,19 @@ TEST(RoadStop, TheHaltFollowsTheStopThatWasReachedAndNotTheLastOneSpawned) {
     EXPECT_FALSE(game.IsShown("bossHpPanel"));
 }
 
+TEST(RoadStop, AWreckDoesNotCallOutTheBoss) {
+    Game game{AtLevel(kLevelWithBoss).WithStrongCar().WithLevel([](LevelData& level) {
+        level.Stopes = {level.Stopes.back()};
+        level.Stopes[0].SpawnAtThisProgress = 0.1f;
+    })};
+    game.RideUntil(ThereIs<BossTag>());
+    game.DestroyCar();
+    game.Data().BalanceData->StopDistance = 500.0f;
+    game.Step(2);
+    EXPECT_FALSE(game.IsShown("bossHpPanel"));
+    EXPECT_FALSE(game.IsShown("BossCamera"));
+}
+
 TEST(Dialog, IsTypedOutLineByLineWhileTheRideWaits) {
     Game game{AtLevel(1).WithStrongCar()};
     game.RideUntil(Shown("DialogScreen"));
@@ -179,6 +205,24 @@ TEST(Dialog, OneWithoutLinesPassesAndOneForAnotherTryHoldsBackTheRest) {
     EXPECT_EQ(game.Run().CurrentGameStateType, GameStateType::Ride);
     EXPECT_FALSE(game.IsShown("DialogScreen"));
     EXPECT_TRUE(game.IsShown("GameScreen"));
+}
+
+TEST(RoadEvents, AnInterruptionThatOpensAsTheCarDiesDoesNotOutliveIt) {
+    for (const bool isDialog : {false, true}) {
+        Game game{AtLevel(kLevelWithOneSpot).WithStrongCar()};
+        game.RideUntil(ThereIs<LootSpotProvider>());
+        if (isDialog) {
+            game.Data().StaticData->Zones[0]->Levels[kLevelWithOneSpot - 1]->DialogsSpots = {{0, {"intro_1"}, 0.0f}};
+            game.Run().DialogSpotStep = 0;
+        } else {
+            game.Data().BalanceData->LootSpotDistance = 100.0f;
+        }
+        game.DestroyCar();
+        game.Step();
+        EXPECT_EQ(game.Run().CurrentGameStateType, GameStateType::GameOver);
+        EXPECT_EQ(Time::Scale(), 1.0f);
+        EXPECT_FALSE(game.IsShown(isDialog ? "DialogScreen" : "LootSpotScreen"));
+    }
 }
 
 /// The parameter is the level, and the seed too.

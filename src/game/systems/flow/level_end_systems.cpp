@@ -1,5 +1,6 @@
 #include "game/systems/flow/level_end_systems.hpp"
 
+#include "engine/core/time.hpp"
 #include "game/components/driving.hpp"
 #include "game/components/ledger.hpp"
 #include "game/components/missions.hpp"
@@ -7,6 +8,7 @@
 #include "game/components/tutorial.hpp"
 #include "game/components/world_ui.hpp"
 #include "game/screens/game_ui.hpp"
+#include "game/screens/ride/dialog_screen.hpp"
 #include "game/screens/ride/game_screen.hpp"
 #include "game/screens/ride/level_complete_screen.hpp"
 #include "game/screens/ride/level_failed_screen.hpp"
@@ -88,6 +90,17 @@ bool GameOverSystem::IsLevelBeingCompleted() const {
     return false;
 }
 
+/// A dialog or the loot question may have opened earlier in this frame. No one can answer it any more.
+void GameOverSystem::CallOffInterruptions() const {
+    for (auto [entity, request] : _stateRequestFilter) {
+        entity.Remove<SetGameStateRequest>();
+    }
+    _ui->GameUI()->DialogScreen->SetShowState(false);
+    if (Time::Scale() == 0.0f) {
+        Time::SetScale(1.0f);
+    }
+}
+
 void GameOverSystem::EndRide() {
     RuntimeData& run = *_data->RuntimeData;
     PlayerData& player = *_data->PlayerData;
@@ -99,10 +112,7 @@ void GameOverSystem::EndRide() {
     }
 
     run.CurrentGameStateType = GameStateType::GameOver;
-    for (auto [entity, request] :
-         _stateRequestFilter) { // A dialog that opened in this frame would undo the line above.
-        entity.Remove<SetGameStateRequest>();
-    }
+    CallOffInterruptions();
     ++player.LoosesAmount;
     player.IsLastBattleWasFailed = true;
 

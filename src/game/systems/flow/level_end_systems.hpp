@@ -47,6 +47,7 @@ public:
 private:
     bool IsLevelBeingCompleted() const;
     void EndRide();
+    void CallOffInterruptions() const;
 
     Injected<UiProvider> _ui{this};
     Injected<SharedData> _data{this};

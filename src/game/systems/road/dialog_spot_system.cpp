@@ -41,7 +41,7 @@ Task<> SpawnDialogSpotSystem::ShowDialog(DialogsData data) {
     ui.DialogScreen->SetShowState(false); // A dialog without lines has not hidden itself.
     ui.GameScreen->SetShowState(true);
     Time::SetScale(1.0f);
-    if (run.IsRideUnderWay()) { // The car may have died in the frame in which the dialog opened.
+    if (run.IsRideUnderWay()) { // The ride may have ended in the frame in which the dialog opened.
         World().NewEntity().Set(SetGameStateRequest{interrupted});
     }
 }
