@@ -17,28 +17,6 @@
 
 namespace Client {
 
-/// In the order they are made.
-struct EntryPoint::Services {
-    Services(SharedData& data, IRoutineRunner& runner, EntityWorld& world)
-        : Audio(data), Vibration(data), Analytic(data), Pools(data), SlowMotion(runner), Clean(Pools), Cameras(runner),
-          Factory(world, Pools, Clean), Vfx(data, Factory), Ui(data, Factory, Audio, world), Cleaner(world),
-          WorldText(data, Factory, Ui) {}
-
-    AudioService Audio;
-    VibrationService Vibration;
-    DebugService Debug;
-    AnalyticService Analytic;
-    PoolService Pools;
-    SlowMotionService SlowMotion;
-    CleanService Clean;
-    Client::CameraService Cameras;
-    TemplateFactory Factory;
-    VfxService Vfx;
-    UiProvider Ui;
-    GameCleaner Cleaner;
-    WorldTextService WorldText;
-};
-
 namespace {
 
 void RunIfMade(const std::unique_ptr<SystemList>& list) {
@@ -51,10 +29,6 @@ void RunIfMade(const std::unique_ptr<SystemList>& list) {
 
 EntryPoint::EntryPoint() = default;
 EntryPoint::~EntryPoint() = default;
-
-CameraService& EntryPoint::CameraService() const {
-    return _services->Cameras;
-}
 
 void EntryPoint::OnWake() {
     data->ManualStart();
@@ -72,18 +46,17 @@ void EntryPoint::ManualStart() {
     _lateUpdateSystems = std::make_unique<SystemList>(*_ecsWorld, " - LATE UPDATE");
     _fixedUpdateSystems = std::make_unique<SystemList>(*_ecsWorld, " - FIXED UPDATE");
 
-    _services = std::make_unique<Services>(*data, *this, *_ecsWorld);
-    Services& services = *_services;
-    dependencies.UiProvider = &services.Ui;
-    dependencies.GameCleaner = &services.Cleaner;
+    MakeServices();
+    dependencies.UiProvider = _uiProvider.get();
+    dependencies.GameCleaner = _gameCleaner.get();
 
     SetTargetFrameRate();
     ProvideMonoEntitiesFromScene();
 
     AddFrameSystems(*_updateSystems, *_ecsWorld);
     _updateSystems
-        ->Inject(*this, *data, services.Ui, services.SlowMotion, services.Analytic, services.Cameras,
-                 services.Vibration, services.Vfx, services.WorldText, services.Debug, services.Factory, services.Audio,
+        ->Inject(*this, *data, *_uiProvider, *_slowMotionService, *_analyticService, *_cameraService,
+                 *_vibrationService, *_vfxService, *_worldTextService, *_debugService, *_templateFactory, *_audioService,
                  *_timeManagerService)
         .Init();
 
@@ -91,9 +64,25 @@ void EntryPoint::ManualStart() {
 
     AddPhysicsStepSystems(*_fixedUpdateSystems);
     _fixedUpdateSystems
-        ->Inject(services.Ui, *data, services.Factory, services.Vfx, services.Audio, services.Cameras,
-                 services.Analytic)
+        ->Inject(*_uiProvider, *data, *_templateFactory, *_vfxService, *_audioService, *_cameraService,
+                 *_analyticService)
         .Init();
+}
+
+void EntryPoint::MakeServices() {
+    _audioService = std::make_unique<AudioService>(*data);
+    _vibrationService = std::make_unique<VibrationService>(*data);
+    _debugService = std::make_unique<DebugService>();
+    _analyticService = std::make_unique<AnalyticService>(*data);
+    _poolService = std::make_unique<PoolService>(*data);
+    _slowMotionService = std::make_unique<SlowMotionService>(*this);
+    _cleanService = std::make_unique<CleanService>(*_poolService);
+    _cameraService = std::make_unique<Client::CameraService>(*this);
+    _templateFactory = std::make_unique<TemplateFactory>(*_ecsWorld, *_poolService, *_cleanService);
+    _vfxService = std::make_unique<VfxService>(*data, *_templateFactory);
+    _uiProvider = std::make_unique<UiProvider>(*data, *_templateFactory, *_audioService, *_ecsWorld);
+    _gameCleaner = std::make_unique<GameCleaner>(*_ecsWorld);
+    _worldTextService = std::make_unique<WorldTextService>(*data, *_templateFactory, *_uiProvider);
 }
 
 void EntryPoint::SetTargetFrameRate() {
@@ -135,7 +124,6 @@ void EntryPoint::OnDestroy() {
     _updateSystems.reset();
     _lateUpdateSystems.reset();
     _fixedUpdateSystems.reset();
-    _services.reset();
     _ecsWorld.reset();
 }
 

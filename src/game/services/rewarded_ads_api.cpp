@@ -16,7 +16,7 @@ void RewardedAdsApi::OnWake() {
     });
 }
 
-const std::string& RewardedAdsApi::AdUnitId() const {
+const std::string& RewardedAdsApi::_adUnitId() const {
     return useTestKey ? Settings::Get().TestAdUnit : Settings::Get().PublisherAdUnit;
 }
 
@@ -25,7 +25,7 @@ void RewardedAdsApi::LoadRewardedAd(std::function<void()> onload) {
         held->Destroy();
     }
     Log::Info("Loading the rewarded ad.");
-    AdsSdk::Get().LoadRewarded(AdUnitId(), AdRequest{},
+    AdsSdk::Get().LoadRewarded(_adUnitId(), AdRequest{},
                                [self = Ref{this}, onload = std::move(onload)](auto ad, const std::string& error) {
                                    if (self) {
                                        self->Accept(std::move(ad), error, onload);

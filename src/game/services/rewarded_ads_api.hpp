@@ -30,7 +30,7 @@ public:
     void OnWake() override;
 
 private:
-    const std::string& AdUnitId() const;
+    const std::string& _adUnitId() const;
     void Accept(std::shared_ptr<RewardedAd> ad, const std::string& error, const std::function<void()>& onload);
     void RegisterReloadHandler(RewardedAd& ad);
 

@@ -12,7 +12,7 @@ namespace Client {
 class LevelPanel final : public Component {
 public:
     const Ref<Image>& LevelImage() const { return levelImage; }
-    void UpdateInfoByData(const LevelData& /*levelData*/, int /*currentWorld*/) const {}
+    void UpdateInfoByData([[maybe_unused]] const LevelData& levelData, [[maybe_unused]] int currentWorld) const {}
 
 private:
     Ref<Label> chapterNumText;

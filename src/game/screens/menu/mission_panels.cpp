@@ -27,7 +27,6 @@ void MissionPanel::UpdateView(std::string_view reward, const Entry& entry) const
     } else {
         progressBarFillImage->Color = entry.IsNextMission ? disabledMissionColor : doneMissionColor;
     }
-    missionText->Color = progressBarFillImage->Color; // An empty bar alone would not tell which mission is current.
 }
 
 void MissionPanel::SetStateView(bool state) const {

@@ -12,14 +12,12 @@ void PauseUpgradeDescriptionPanel::UpdateInfoByData(const UpgradeData& upgradeDa
 }
 
 void PauseStatPanel::UpdateInfoByData(const StatData& data, float value, float baseValue, bool isPercent) const {
-    const auto written = [isPercent](float number) {
-        return isPercent ? "%" + Utility::Format(number * 100.0f) : Utility::Format(number);
-    };
+    const float scale = isPercent ? 100.0f : 1.0f;
     statNameText->SetText(data.StatName);
     iconImage->Sprite = data.StatSprite;
-    valueText->SetText(written(baseValue));
+    valueText->SetText(FormatText(isPercent ? "%{0}" : "{0}", Utility::Format(baseValue * scale)));
     difValueText->Owner().SetActive(value > baseValue);
-    difValueText->SetText(FormatText("[{0}]", written(value)));
+    difValueText->SetText(FormatText(isPercent ? "[%{0}]" : "[{0}]", Utility::Format(value * scale)));
 }
 
 void PauseStatPanel::UpdateInfoByDataForHp(const StatData& data, float value, float baseValue) const {
