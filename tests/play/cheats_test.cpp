@@ -86,6 +86,15 @@ TEST(Cheats, SkippingLevelsStaysInRangeAndLeavesTheRunningRideAlone) {
     EXPECT_EQ(game.Run().LootSpotCounter, std::ssize(level.LootSpots));
 }
 
+TEST(Cheats, OpeningAllWorldsStaysWithinAShorterLastZone) {
+    Game game{InMenu().With([](SharedData& data) {
+        data.StaticData->Zones.back()->Levels.resize(2);
+        data.PlayerData->LevelIdx = 3;
+    })};
+    game.Press(Key::N);
+    EXPECT_TRUE(IsAt(game, 2, 1));
+}
+
 TEST(Cheats, CompletingTheTutorialDisarmsItsButtonsAndLetsTimeRun) {
     Game game{{.Level = 1}};
     game.RideUntil(ThereIs<ArmedMarker>());

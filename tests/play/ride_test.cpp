@@ -7,6 +7,7 @@
 #include "game/components/road_events.hpp"
 #include "game/components/weapons.hpp"
 #include "game/components/zombies.hpp"
+#include "game/controls/action_button.hpp"
 #include "game/screens/game_ui.hpp"
 #include "support/game.hpp"
 
@@ -118,6 +119,24 @@ TEST(Ride, APauseHoldsEverythingStillAndImpatientTapsDoNoHarm) {
     game.Wait(1s);
     EXPECT_EQ(game.Run().CurrentGameStateType, GameStateType::Ride);
     EXPECT_GT(glm::distance(PositionOf(game.Car()), carPosition), 3.0f);
+}
+
+TEST(Ride, PauseAndContinueActOnceHoweverOftenTheyArePressedInOneFrame) {
+    Game game{AtLevel(1)};
+    const auto pressTwice = [&game](const std::string& button) {
+        for (int press = 0; press < 2; ++press) {
+            game.Object(button).GetComponent<ActionButton>().ClickEvent.Raise();
+        }
+        game.Step();
+    };
+    pressTwice("pauseButton");
+    pressTwice("continueButton");
+    pressTwice("continueButton");
+    EXPECT_EQ(game.Run().CurrentGameStateType, GameStateType::Ride);
+
+    game.DestroyCar();
+    pressTwice("pauseButton");
+    EXPECT_EQ(game.Run().CurrentGameStateType, GameStateType::GameOver);
 }
 
 TEST(Ride, LeavingThroughThePauseScreenGivesUpTheTakingsAndLeavesNothingBehind) {

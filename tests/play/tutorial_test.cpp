@@ -1,3 +1,4 @@
+#include "game/components/tutorial.hpp"
 #include "support/game.hpp"
 
 #include <gmock/gmock.h>
@@ -85,6 +86,23 @@ TEST(Tutorial, OnlyTheTargetTakesTaps) {
     }
     EXPECT_EQ(game.Player().Currency, 10'000.0);
     EXPECT_TRUE(game.CanTap("FlamethrowerCard/buyButton"));
+}
+
+TEST(Tutorial, AStepThatIsArmedOrDoneDoesNotStartAgain) {
+    Game game;
+    const auto askForTheFirstStep = [&game] {
+        game.World().NewEntity().Set(StartTutorialRequest{GoToMap});
+        game.Step();
+    };
+    askForTheFirstStep();
+    EXPECT_EQ(FollowHand(game), GoToMap);
+    EXPECT_FALSE(game.Player().TutrorialStates[GoToLevel]);
+    for (auto [entity, target] : Filter<TutorialProvider>{game.World()}) {
+        EXPECT_EQ(target.UiElementCanvas->SortingOrder == 1000, target.TutorialStep == GoToLevel);
+    }
+
+    askForTheFirstStep();
+    EXPECT_EQ(FollowHand(game), GoToLevel);
 }
 
 TEST(Tutorial, PurchasesThatCannotBePaidAreSkipped) {
