@@ -13,7 +13,7 @@ DrawList::DrawList(const Engine::View& view) : _view(view) {
 void DrawList::Restart(const Engine::View& view) {
     _view = view;
     _meshes.clear();
-    _specks.clear();
+    _flecks.clear();
 }
 
 void DrawList::Add(const Mesh& mesh, const Mat4& placement, const Material* material, const Color& tint) {

@@ -18,22 +18,22 @@ struct MeshDraw {
     float Top; ///< The height of its highest point.
 };
 
-enum class SpeckShape {
+enum class FleckShape {
     Square,
     Oval,
-    Glow,  ///< An oval that fades from its middle.
-    Lump   ///< A hexagon in two tones, like a ball of few facets.
+    Glow, ///< An oval that fades from its middle.
+    Lump  ///< A hexagon in two tones, like a ball of few facets.
 };
 
 /// A flat patch of one colour that is blended over the meshes: a particle, or a piece of a line.
-struct Speck {
+struct Fleck {
     Vec3 Center;
     Vec3 Across; ///< From the centre to the middle of one side.
     Vec3 Along;  ///< From the centre to the middle of the next.
     Engine::Color Color;
-    SpeckShape Shape = SpeckShape::Square;
-    float Additive = 0.0f;  ///< 0 covers what is behind it, 1 adds to it.
-    bool IsLit = false; ///< Darkens with the hour.
+    FleckShape Shape = FleckShape::Square;
+    float Additive = 0.0f; ///< 0 covers what is behind it, 1 adds to it.
+    bool IsLit = false;    ///< Darkens with the hour.
 };
 
 /// All that one frame shows of the world. What it is handed must last until the frame has been drawn.
@@ -50,20 +50,20 @@ public:
     /// Drops a mesh that is out of view. Those that share mesh and material are drawn in one call.
     void Add(const Mesh& mesh, const Mat4& placement, const Material* material = nullptr, const Color& tint = {});
     void AddOutline(const Mesh& mesh, const Mat4& placement, const Color& color, float width);
-    
+
     /// A soft dark disc that is 1 across before it is placed.
     void AddBlobShadow(const Mat4& placement, float opacity);
-    void Add(const Speck& speck) { _specks.push_back(speck); }
+    void Add(const Fleck& fleck) { _flecks.push_back(fleck); }
 
     std::vector<MeshDraw>& Meshes() { return _meshes; }
-    std::vector<Speck>& Specks() { return _specks; }
+    std::vector<Fleck>& Flecks() { return _flecks; }
 
 private:
     void AddIfSeen(MeshDraw draw);
 
     Engine::View _view;
     std::vector<MeshDraw> _meshes;
-    std::vector<Speck> _specks;
+    std::vector<Fleck> _flecks;
     Mesh _blobShadow;
 };
 

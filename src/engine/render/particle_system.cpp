@@ -13,7 +13,7 @@
 namespace Engine {
 namespace {
 
-constexpr std::array kShapeOfLook{SpeckShape::Glow, SpeckShape::Lump, SpeckShape::Square, SpeckShape::Oval};
+constexpr std::array kShapeOfLook{FleckShape::Glow, FleckShape::Lump, FleckShape::Square, FleckShape::Oval};
 
 /// Visits the live systems on an object and below it, until the visitor says true.
 template <class Visitor>
@@ -38,12 +38,12 @@ Vec3 WithinCone(RandomStream& dice, float degrees) {
 }
 
 /// Looks the same, but is hidden by less. A flat particle would otherwise be sliced by the ground and by what it hit.
-Speck BroughtNearer(Speck speck, const View& view, float distance) {
-    const float share = std::max(1.0f - distance / glm::distance(view.Position, speck.Center), 0.5f);
-    speck.Center = glm::mix(view.Position, speck.Center, share);
-    speck.Across *= share;
-    speck.Along *= share;
-    return speck;
+Fleck BroughtNearer(Fleck fleck, const View& view, float distance) {
+    const float share = std::max(1.0f - distance / glm::distance(view.Position, fleck.Center), 0.5f);
+    fleck.Center = glm::mix(view.Position, fleck.Center, share);
+    fleck.Across *= share;
+    fleck.Along *= share;
+    return fleck;
 }
 
 struct Flight {
@@ -73,7 +73,8 @@ void ParticleSystem::OnEnable() {
     _runs = {};
     _path.Clear();
     const ParticleSystem* effect = this;
-    for (const SceneObject* above = Owner().Parent(); above && above->FindComponent<ParticleSystem>(); above = above->Parent()) {
+    for (const SceneObject* above = Owner().Parent(); above && above->FindComponent<ParticleSystem>();
+         above = above->Parent()) {
         effect = above->FindComponent<ParticleSystem>();
     }
     if (effect->PlayOnEnable) {
@@ -108,7 +109,8 @@ void ParticleSystem::Begin() {
     }
     // Seeded by when and where, so that no two effects are alike and the game's own dice are left alone.
     const Vec3 place = Owner().Position();
-    const uint64_t seed = Mixed(std::bit_cast<uint64_t>(Time::Now()), std::bit_cast<uint32_t>(place.x + place.z + Size.y));
+    const uint64_t seed =
+        Mixed(std::bit_cast<uint64_t>(Time::Now()), std::bit_cast<uint32_t>(place.x + place.z + Size.y));
     std::shift_right(_runs.begin(), _runs.end(), 1);
     _runs[0] = {Time::Now() + Delay, kNever, seed};
 }
@@ -162,7 +164,8 @@ void ParticleSystem::SubmitParticle(uint64_t seed, double birth, DrawList& list)
     if (life >= 1.0f) {
         return;
     }
-    const EmitterPath::Place from = IsWorld ? _path.At(birth) : EmitterPath::Place{birth, Owner().Position(), Owner().Rotation()};
+    const EmitterPath::Place from =
+        IsWorld ? _path.At(birth) : EmitterPath::Place{birth, Owner().Position(), Owner().Rotation()};
     const float scale = std::abs(Owner().WorldScale().y);
 
     Vec3 start = dice.OnUnitSphere();
@@ -180,24 +183,24 @@ void ParticleSystem::SubmitParticle(uint64_t seed, double birth, DrawList& list)
     }
 
     const float shade = 1.0f - Mottle * dice.Value();
-    Speck speck{.Center = center,
+    Fleck fleck{.Center = center,
                 .Color = Colors.Evaluate(life) * Color{shade, shade, shade},
                 .Shape = kShapeOfLook[static_cast<size_t>(Look)],
-.Additive = Additive,
+                .Additive = Additive,
                 .IsLit = !Glow};
     if (Look == ParticleLook::Streak) {
         const Vec3 way = flight.Velocity == Vec3{} ? from.Course : Normalized(flight.Velocity);
         const Vec3 sight = Direction(view.Position, center);
         const Vec3 side = Normalized(glm::cross(way, sight));
-        speck.Across = side * radius;
-        speck.Along = glm::cross(sight, side) * radius + way * extra;
+        fleck.Across = side * radius;
+        fleck.Along = glm::cross(sight, side) * radius + way * extra;
     } else {
         const float firstAngle = dice.Range(0.0f, 360.0f);
         const Quat facing = view.Rotation * AngleAxis(firstAngle + Pick(dice, Spin) * age, kForward);
-        speck.Across = facing * kRight * radius;
-        speck.Along = facing * kUp * radius;
+        fleck.Across = facing * kRight * radius;
+        fleck.Along = facing * kUp * radius;
     }
-    list.Add(BroughtNearer(speck, view, radius + Nearer * scale));
+    list.Add(BroughtNearer(fleck, view, radius + Nearer * scale));
 }
 
 } // namespace Engine

@@ -4,10 +4,10 @@
 #include "engine/core/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/drawable.hpp"
+#include "engine/render/fleck_pass.hpp"
 #include "engine/render/mesh_pass.hpp"
 #include "engine/render/quality.hpp"
 #include "engine/render/sky_pass.hpp"
-#include "engine/render/speck_pass.hpp"
 
 namespace Engine {
 namespace {
@@ -29,13 +29,13 @@ void Clear(const Vec3& color) {
 } // namespace
 
 struct Renderer::Passes {
-    explicit Passes(DrawCounts& counts) : Meshes(counts), Sky(counts), Specks(counts) {}
+    explicit Passes(DrawCounts& counts) : Meshes(counts), Sky(counts), Flecks(counts) {}
 
     void DrawWorld(const View& view);
 
     MeshPass Meshes;
     SkyPass Sky;
-    SpeckPass Specks;
+    FleckPass Flecks;
     std::optional<DrawList> List;
     std::optional<Gl::RenderTarget> Multisampled;
 };
@@ -96,7 +96,7 @@ void Renderer::Passes::DrawWorld(const View& view) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     Meshes.DrawBlended(view, lighting);
     glDisable(GL_CULL_FACE);
-    Specks.Draw(list.Specks(), view, lighting);
+    Flecks.Draw(list.Flecks(), view, lighting);
 
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);

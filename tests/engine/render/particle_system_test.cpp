@@ -9,12 +9,12 @@ namespace Engine {
 namespace {
 
 /// As seen from high above, and so far that being brought nearer hardly moves them.
-std::vector<Speck> ParticlesOf(const SceneObject& effect) {
+std::vector<Fleck> ParticlesOf(const SceneObject& effect) {
     DrawList list{View{kUp * 1000.0f, FromEuler({90, 0, 0}), Vec2{1.0f}, 1.0f, 2000.0f}};
     for (ParticleSystem* system : effect.FindAllInChildren<ParticleSystem>()) {
         system->Submit(list);
     }
-    return list.Specks();
+    return list.Flecks();
 }
 
 TEST(ParticleSystem, ABurstLivesOnScaledTimeAndStartsAfreshOutOfThePool) {
@@ -57,7 +57,7 @@ TEST(ParticleSystem, TheRootCommandsItsLayersAndATrailStaysWhereItWasLaid) {
         run.Step();
     }
     EXPECT_TRUE(root.IsPlaying());
-    const std::vector<Speck> trail = ParticlesOf(effect);
+    const std::vector<Fleck> trail = ParticlesOf(effect);
     ASSERT_EQ(trail.size(), 20u);
     for (size_t index = 0; index < trail.size(); ++index) {
         EXPECT_NEAR(trail[index].Center.x, 123.0f + 3.0f * static_cast<float>(index), 0.1f);

@@ -10,19 +10,19 @@
 namespace Engine {
 
 /// Draws all particles and lines of a frame in one call, from far to near.
-class SpeckPass {
+class FleckPass {
 public:
-    explicit SpeckPass(DrawCounts& counts);
+    explicit FleckPass(DrawCounts& counts);
 
-    /// Reorders the specks.
-    void Draw(std::vector<Speck>& specks, const View& view, const Lighting& lighting);
+    /// Reorders the flecks.
+    void Draw(std::vector<Fleck>& flecks, const View& view, const Lighting& lighting);
 
 private:
     struct Vertex {
         Vec3 Position;
         Vec4 Color; ///< Premultiplied.
         Vec3 Place; ///< Across and along, from -1 to 1, and how deep in the shade.
-        Vec2 Rim; ///< How steeply it fades, and 1 for a hexagon.
+        Vec2 Rim;   ///< How steeply it fades, and 1 for a hexagon.
     };
 
     DrawCounts& _counts;

@@ -1,4 +1,4 @@
-#include "engine/render/speck_pass.hpp"
+#include "engine/render/fleck_pass.hpp"
 
 #include <algorithm>
 #include <array>
@@ -42,21 +42,21 @@ constexpr std::string_view kFragmentShader = R"(
 
 constexpr std::array<Vec2, 6> kCorners{{{-1, -1}, {-1, 1}, {1, 1}, {-1, -1}, {1, 1}, {1, -1}}};
 
-/// In the order of `SpeckShape`.
+/// In the order of `FleckShape`.
 constexpr std::array<Vec2, 4> kRims{{{1.0f, 0.0f}, {2.0f, 0.0f}, {1.0f, 0.0f}, {16.0f, 1.0f}}};
 
 /// A lump's underside is in shade, from a little below its middle.
-float ShadeAt(const Speck& speck, const Vec2& corner) {
+float ShadeAt(const Fleck& fleck, const Vec2& corner) {
     constexpr float kSharpness = 16.0f;
     constexpr float kStart = 0.2f;
-    const float drop = -(speck.Across.y * corner.x + speck.Along.y * corner.y);
-    const float height = std::hypot(speck.Across.y, speck.Along.y);
-    return speck.Shape == SpeckShape::Lump && height > 0.0f ? (drop / height - kStart) * kSharpness : 0.0f;
+    const float drop = -(fleck.Across.y * corner.x + fleck.Along.y * corner.y);
+    const float height = std::hypot(fleck.Across.y, fleck.Along.y);
+    return fleck.Shape == FleckShape::Lump && height > 0.0f ? (drop / height - kStart) * kSharpness : 0.0f;
 }
 
 } // namespace
 
-SpeckPass::SpeckPass(DrawCounts& counts) : _counts(counts), _program(kVertexShader, kFragmentShader) {
+FleckPass::FleckPass(DrawCounts& counts) : _counts(counts), _program(kVertexShader, kFragmentShader) {
     glBindVertexArray(_layout.Id());
     glBindBuffer(GL_ARRAY_BUFFER, _buffer.Id());
     Gl::FloatAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, Position));
@@ -65,22 +65,23 @@ SpeckPass::SpeckPass(DrawCounts& counts) : _counts(counts), _program(kVertexShad
     Gl::FloatAttribute(3, 2, sizeof(Vertex), offsetof(Vertex, Rim));
 }
 
-void SpeckPass::Draw(std::vector<Speck>& specks, const View& view, const Lighting& lighting) {
-    if (specks.empty()) {
+void FleckPass::Draw(std::vector<Fleck>& flecks, const View& view, const Lighting& lighting) {
+    if (flecks.empty()) {
         return;
     }
-    std::ranges::sort(specks, std::greater{}, [&view](const Speck& speck) { return view.DepthOf(speck.Center); });
+    std::ranges::sort(flecks, std::greater{}, [&view](const Fleck& fleck) { return view.DepthOf(fleck.Center); });
 
     const Vec2 fogRamp = lighting.FogRamp();
     _vertices.clear();
-    for (const Speck& speck : specks) {
-        const float clearness = 1.0f - Clamp01(view.DepthOf(speck.Center) * fogRamp.x + fogRamp.y);
-        const Vec3 rgb = Vec3{speck.Color.ToVec4()} * (speck.IsLit ? lighting.Sunlight : Vec3{1.0f});
-        const Vec4 color = Vec4{rgb, 1.0f - speck.Additive} * (speck.Color.A * clearness);
-        const float reach = speck.Shape == SpeckShape::Square ? 0.0f : 1.0f; // A square never gets to its rim.
+    for (const Fleck& fleck : flecks) {
+        const float clearness = 1.0f - Clamp01(view.DepthOf(fleck.Center) * fogRamp.x + fogRamp.y);
+        const Vec3 rgb = Vec3{fleck.Color.ToVec4()} * (fleck.IsLit ? lighting.Sunlight : Vec3{1.0f});
+        const Vec4 color = Vec4{rgb, 1.0f - fleck.Additive} * (fleck.Color.A * clearness);
+        const float reach = fleck.Shape == FleckShape::Square ? 0.0f : 1.0f; // A square never gets to its rim.
         for (const Vec2& corner : kCorners) {
-            _vertices.push_back({speck.Center + speck.Across * corner.x + speck.Along * corner.y, color,
-                                 Vec3{corner * reach, ShadeAt(speck, corner)}, kRims[static_cast<size_t>(speck.Shape)]});
+            _vertices.push_back({fleck.Center + fleck.Across * corner.x + fleck.Along * corner.y, color,
+                                 Vec3{corner * reach, ShadeAt(fleck, corner)},
+                                 kRims[static_cast<size_t>(fleck.Shape)]});
         }
     }
 
