@@ -22,9 +22,14 @@ SceneObject* CarProvider::UpdateView(const PlayerData& playerData, UpgradeType u
     if (view.IsReplace && !(last >= 0 && stages[last])) {
         last = level >= count - 1 ? count - 1 : -1; // So a lone stage is always there.
     }
-    for (int index = 0; index < count; ++index) {
+    for (const Ref<SceneObject>& stage : stages) {
+        if (stage) {
+            stage->SetActive(false);
+        }
+    }
+    for (int index = view.IsReplace ? std::max(last, 0) : 0; index <= last; ++index) {
         if (stages[index]) {
-            stages[index]->SetActive(view.IsReplace ? index == last : index <= last);
+            stages[index]->SetActive(true);
         }
     }
     return last >= 0 ? stages[last].Get() : nullptr;
