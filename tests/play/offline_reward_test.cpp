@@ -112,10 +112,12 @@ TEST(OfflineRewardLevel, RisesOnlyAsFarAsTheFuelPays) {
     game.Tap("openUpgradesButton");
     game.Tap("upgradeButton");
     game.Tap("upgradeButton");
+    game.ForceClick("upgradeButton");
     EXPECT_EQ(game.Player().IdleRewardLevel, 2);
     EXPECT_EQ(game.Text("gasolineText"), "1");
 
     game.Tap("hideUpgradesButton");
+    game.ForceClick("collectButton");
     game.Tap("collectButton");
     EXPECT_EQ(game.Player().Tasks[TaskType::GetMoneyFromIdle].CurrentValue, 0);
 }

@@ -7,7 +7,6 @@
 #include "game/components/road_events.hpp"
 #include "game/components/weapons.hpp"
 #include "game/components/zombies.hpp"
-#include "game/controls/action_button.hpp"
 #include "game/screens/game_ui.hpp"
 #include "support/game.hpp"
 
@@ -121,21 +120,20 @@ TEST(Ride, APauseHoldsEverythingStillAndImpatientTapsDoNoHarm) {
     EXPECT_GT(glm::distance(PositionOf(game.Car()), carPosition), 3.0f);
 }
 
-TEST(Ride, PauseAndContinueActOnceHoweverOftenTheyArePressedInOneFrame) {
+TEST(Ride, PauseAndContinueActOnceAndOnlyInARunningRide) {
     Game game{AtLevel(1)};
-    const auto pressTwice = [&game](const std::string& button) {
-        for (int press = 0; press < 2; ++press) {
-            game.Object(button).GetComponent<ActionButton>().ClickEvent.Raise();
-        }
+    game.ForceClick("pauseButton");
+    game.ForceClick("pauseButton");
+    for (int press = 0; press < 2; ++press) {
         game.Step();
-    };
-    pressTwice("pauseButton");
-    pressTwice("continueButton");
-    pressTwice("continueButton");
-    EXPECT_EQ(game.Run().CurrentGameStateType, GameStateType::Ride);
+        game.ForceClick("continueButton");
+    }
+    game.Step();
+    ASSERT_EQ(game.Run().CurrentGameStateType, GameStateType::Ride);
 
     game.DestroyCar();
-    pressTwice("pauseButton");
+    game.ForceClick("pauseButton");
+    game.Step();
     EXPECT_EQ(game.Run().CurrentGameStateType, GameStateType::GameOver);
 }
 

@@ -24,6 +24,8 @@ void TurnOffAndArrive(Game& game) {
     game.RideUntil(Shown("goToButton"));
     EXPECT_FALSE(game.IsShown("scavengingPanel"));
     game.Tap("goToButton");
+    EXPECT_LT(game.Car().Get<LootSpotPathCarProgress>().NormalizedT, game.Data().BalanceData->LocalRange)
+        << "each detour starts from its beginning";
     game.WaitUntil(Shown("scavengingPanel"), 15s);
 }
 
@@ -64,6 +66,11 @@ TEST(LootSpot, TheQuestionHoldsTheRideAndDecliningIsFinal) {
     game.Wait(4s);
     EXPECT_FALSE(game.IsShown("LootSpotScreen"));
     EXPECT_TRUE(game.IsShown("GameScreen"));
+
+    game.Car().Add<LootSpotState>();
+    game.Step();
+    EXPECT_FALSE(game.Car().Has<LootSpotPathCarProgress>()) << "it has no say in a later detour";
+    game.Car().Remove<LootSpotState>();
     ExpectFinishWith(game, 0, 0);
 }
 

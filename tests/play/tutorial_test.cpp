@@ -116,6 +116,8 @@ TEST(Tutorial, PurchasesThatCannotBePaidAreSkipped) {
 TEST(Tutorial, AWaitingMissionRewardDoesNotInterruptTheGarageSteps) {
     Game game{AfterFirstRide(10'000.0).With([](SharedData& data) { data.PlayerData->Missions[0].IsCompleted = true; })};
     for (const TutorialStep step : {BuyFlamethrower, UpgradeAttack, EndUpgradeTutorial, GoToMission}) {
+        game.World().NewEntity().Set(StartTutorialRequest{GoToMission});
+        game.Step();
         EXPECT_EQ(FollowHand(game), step);
     }
 }

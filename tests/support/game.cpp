@@ -13,6 +13,7 @@
 #include "game/components/damage.hpp"
 #include "game/components/markers.hpp"
 #include "game/components/zombies.hpp"
+#include "game/controls/action_button.hpp"
 #include "game/controls/base_screen.hpp"
 #include "game/data/dependencies_singleton.hpp"
 #include "game/screens/ride/game_screen.hpp"
@@ -236,6 +237,10 @@ void Game::Tap(const std::string& path) {
 
 void Game::TapBlindly(const std::string& path) {
     TapAt(CenterOf(path));
+}
+
+void Game::ForceClick(const std::string& path) const {
+    Object(path).GetComponent<ActionButton>().ClickEvent.Raise();
 }
 
 void Game::TapAt(const Vec2& point) {

@@ -94,6 +94,10 @@ public:
 
     /// Presses where the object is, whatever lies on top and whether or not it is shown.
     void TapBlindly(const std::string& path);
+
+    /// Runs a button's handlers even when no tap could reach it, and plays no frame. For the handlers' own guards.
+    void ForceClick(const std::string& path) const;
+
     void TapAt(const Vec2& point);
     void Drag(const Vec2& from, const Vec2& to);
     void Press(Key key);
