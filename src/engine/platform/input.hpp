@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/facility.hpp"
-#include "engine/core/math.hpp"
+#include "engine/core/pointer_event.hpp"
 
 #include <bitset>
 #include <vector>
@@ -9,14 +9,6 @@
 namespace Engine {
 
 enum class Key { Digit1, Digit2, Digit3, I, J, L, M, N, R, T, U, F1, LeftShift, RightShift, Count };
-
-/// The mouse and the first finger are the same pointer.
-struct PointerEvent {
-    enum class Kind { Press, Move, Release };
-
-    Kind Type;
-    Vec2 Position; ///< In pixels from the bottom left.
-};
 
 /// What the player did since the last frame. The window feeds it, or a test does.
 class Input : public Facility<Input> {

@@ -14,9 +14,6 @@ public:
     Engine::Color Color;
     float Width = 3.0f; ///< In pixels of a picture that is 720 high.
 
-    /// Throws for an index without a point.
-    void SetPoint(int index, const Vec3& worldPoint) { Points.at(static_cast<size_t>(index)) = worldPoint; }
-
     void Submit(DrawList& list) override;
 
     FIELDS(Points, Color, Width)

@@ -111,8 +111,8 @@ void Runtime::LoadScenes() {
 void Runtime::Step(float seconds) {
     Facilities& engine = *_facilities;
 
-    engine.Interface.DispatchPointer();
-    RunGuarded([&] { engine.Console.Update(); });
+    engine.Interface.DispatchPointer(Input::Get().PointerEvents());
+    RunGuarded([&] { engine.Console.Update(Input::Get().PointerEvents(), Input::WasKeyPressed(Key::F1)); });
 
     engine.Clock.Advance(seconds);
     engine.Routines.Resume(FramePhase::Start);

@@ -3,7 +3,6 @@
 #include "engine/content/content.hpp"
 #include "engine/core/screen.hpp"
 #include "engine/core/time.hpp"
-#include "engine/platform/input.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/button.hpp"
 #include "engine/widgets/canvas.hpp"
@@ -46,15 +45,15 @@ void DebugConsole::RemoveContainer(OptionContainer& container) {
     std::erase_if(Get()._containers, [&](const Ref<OptionContainer>& held) { return !held || held == &container; });
 }
 
-void DebugConsole::Update() {
-    if (WasCornerTappedEnough() || Input::WasKeyPressed(Key::F1)) {
+void DebugConsole::Update(std::span<const PointerEvent> events, bool wasKeyPressed) {
+    if (WasCornerTappedEnough(events) || wasKeyPressed) {
         IsOpen() ? Close() : Open();
     }
 }
 
-bool DebugConsole::WasCornerTappedEnough() {
+bool DebugConsole::WasCornerTappedEnough(std::span<const PointerEvent> events) {
     _sinceCornerTap += Time::UnscaledDelta();
-    for (const PointerEvent& event : Input::Get().PointerEvents()) {
+    for (const PointerEvent& event : events) {
         if (event.Type == PointerEvent::Kind::Press) {
             const int earlierTaps = std::exchange(_sinceCornerTap, 0.0f) <= kLongestTapGap ? _cornerTaps : 0;
             _cornerTaps = IsInCorner(event.Position) ? earlierTaps + 1 : 0;

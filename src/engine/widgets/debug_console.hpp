@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/core/facility.hpp"
+#include "engine/core/pointer_event.hpp"
 #include "engine/scene/scene_object.hpp"
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,10 +38,10 @@ public:
     static bool IsOpen() { return static_cast<bool>(Get()._sheet); }
 
     /// For the frame loop.
-    void Update();
+    void Update(std::span<const PointerEvent> events, bool wasKeyPressed);
 
 private:
-    bool WasCornerTappedEnough();
+    bool WasCornerTappedEnough(std::span<const PointerEvent> events);
     void Open();
     void Close();
 

@@ -2,7 +2,6 @@
 
 #include "engine/content/content.hpp"
 #include "engine/core/log.hpp"
-#include "engine/platform/input.hpp"
 #include "engine/render/font.hpp"
 #include "engine/widgets/graphic.hpp"
 #include "engine/widgets/scroll_view.hpp"
@@ -61,8 +60,7 @@ SceneObject* Widgets::HitAt(const Vec2& screenPoint) {
     return nullptr;
 }
 
-void Widgets::DispatchPointer() {
-    const std::vector<PointerEvent>& events = Input::Get().PointerEvents();
+void Widgets::DispatchPointer(std::span<const PointerEvent> events) {
     for (const PointerEvent& event : events) {
         RunGuarded([&] {
             switch (event.Type) {

@@ -2,11 +2,13 @@
 
 #include "engine/core/asset.hpp"
 #include "engine/core/facility.hpp"
+#include "engine/core/pointer_event.hpp"
 #include "engine/core/roster.hpp"
 #include "engine/widgets/canvas.hpp"
 #include "engine/widgets/control.hpp"
 #include "engine/widgets/widget_list.hpp"
 
+#include <span>
 #include <vector>
 
 namespace Engine {
@@ -22,7 +24,7 @@ public:
     static Font& Typeface(bool isBold);
 
     /// For the frame loop, before the clock advances: a tap that pauses the game holds for its own frame.
-    void DispatchPointer();
+    void DispatchPointer(std::span<const PointerEvent> events);
 
     void AddOverlay(Canvas& root);
 

@@ -129,7 +129,7 @@ TEST_F(Picture, AnOutlineRimsTheMeshesBelowItWhileEnabled) {
 
 TEST_F(Picture, ALineToTheNearPlaneIsEvenlyWideAllTheWay) {
     auto& line = Run.Place("LineRenderer: {Color: [0, 1, 0], Width: 24}").GetComponent<LineRenderer>();
-    line.SetPoint(1, Camera::Main()->ScreenToWorld({310, 90}, Camera::Main()->NearClip));
+    line.Points.at(1) = Camera::Main()->ScreenToWorld({310, 90}, Camera::Main()->NearClip);
     const Screenshot shot = Run.Runtime().TakeScreenshot();
     for (const int x : {162, 235, 308}) {
         EXPECT_THAT(shot.At({x, 92}), Shows(kGreen));
