@@ -35,7 +35,7 @@ public:
     Engine::Log::Sink Sink();
 
     /// Lets warnings and errors that contain this text pass.
-    void Expect(std::string text) { _expected.push_back(std::move(text)); }
+    void Expect(std::string_view text) { _expected.emplace_back(text); }
 
     /// How many lines of any level contained this text.
     int Count(std::string_view text) const;

@@ -68,7 +68,7 @@ void PaintWhole(Painter& painter, const Image& image, const Rect& area) {
 
 void Image::Paint(Painter& painter) const {
     const Rect area = Area().LocalRect();
-    const float share = Clamp01(FillAmount);
+    const float share = Clamp01(glm::max(FillAmount, LeastFill));
     if (area.IsEmpty() || share == 0.0f) {
         return;
     }

@@ -27,6 +27,7 @@ public:
 
     ImageFill Fill = ImageFill::Horizontal;
     float FillAmount = 1.0f; ///< The share that is drawn.
+    float LeastFill = 0.0f;  ///< Drawn even when it is empty, so that its colour shows.
 
     /// Optional. Its float "_EffectAmount" takes the image from full colour at 0 to grey at 1.
     Asset<Engine::Material> Material;
@@ -37,7 +38,7 @@ public:
     void Paint(Painter& painter) const override;
     bool SwallowsTaps() const override { return BlocksTaps; }
 
-    FIELDS_AFTER(Graphic, Sprite, Fit, Slice, SliceScale, Fill, FillAmount, Material, BlocksTaps)
+    FIELDS_AFTER(Graphic, Sprite, Fit, Slice, SliceScale, Fill, FillAmount, LeastFill, Material, BlocksTaps)
 };
 
 /// The tween's target is the image.
