@@ -29,7 +29,11 @@ const Cheat kCheats[] = {
     {"GoToValleyZone", {}, [](const Game& g) { return IsAt(g, 1, 0); }},
     {"GoToCityZone", {}, [](const Game& g) { return IsAt(g, 2, 0); }},
     {"GoToPredLastLevel", Key::J, [](const Game& g) { return IsAt(g, 2, 3); }},
-    {"MaxUpgrades", Key::J, [](const Game& g) { return g.Data().Upgrade(UpgradeType::Nitro).GetLevel() == 10; }},
+    {"MaxUpgrades", Key::J,
+     [](const Game& g) {
+         const UpgradeData& nitro = g.Data().Upgrade(UpgradeType::Nitro);
+         return nitro.GetLevel() == nitro.MaxLevel;
+     }},
     {"CompleteAllTutorials", Key::T,
      [](const Game& g) { return g.Player().TutrorialStates[TutorialStep::LeaveLevel]; }},
     {"NextMission", Key::I,

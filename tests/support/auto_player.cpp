@@ -19,6 +19,7 @@
 #include "game/services/ui_provider.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace Testing {
@@ -129,11 +130,12 @@ bool AutoPlayer::Tap(const SceneObject* button) {
     return true;
 }
 
-bool AutoPlayer::TapFirst(const SceneObject& root, std::initializer_list<std::string_view> paths) {
-    return root.IsActiveInHierarchy() && std::ranges::any_of(paths, [&](std::string_view path) {
-               const SceneObject* button = root.FindChild(path);
-               return button ? Tap(button) : throw std::runtime_error(root.Name + " has no " + std::string{path});
-           });
+bool AutoPlayer::Tap(const SceneObject& screen, std::string_view path) {
+    if (!screen.IsActiveInHierarchy()) {
+        return false;
+    }
+    const SceneObject* button = screen.FindChild(path);
+    return button ? Tap(button) : throw std::runtime_error(FormatText("{0} has no {1}.", screen.Name, path));
 }
 
 bool AutoPlayer::FollowTutorial() {
@@ -144,37 +146,43 @@ bool AutoPlayer::FollowTutorial() {
 
 bool AutoPlayer::ActInRide(const GameUI& ui) {
     _hasShopped = false;
-    const Entity car = _game.Car();
-    const bool isFleeing = car.Has<Stats>() && _game.CarStat(StatType::Health).GetInPercent() < kHullToFleeAt;
+    if (Tap(ui.SettingScreen->Owner(), "closeButton") || Tap(ui.SecondSettingScreen->Owner(), "closeButton")) {
+        return true;
+    }
+    if (IsOver(_game.Run().CurrentGameStateType)) { // The result screen opens a frame before the state says so.
+        return Tap(ui.LevelCompleteScreen->Owner(), "hideScreenAndGoToMainMenuButton") ||
+               Tap(ui.LevelFailedScreen->Owner(), "hideScreenAndGoToTheMainMenu") ||
+               Tap(ui.DialogScreen->Owner(), "okButton");
+    }
+    const bool isFleeing = _game.Car().Has<Stats>() && _game.CarStat(StatType::Health).GetInPercent() < kHullToFleeAt;
     const SceneObject& loot = ui.LootSpotScreen->Owner();
-    return TapFirst(ui.SettingScreen->Owner(), {"closeButton"}) ||
-           TapFirst(ui.SecondSettingScreen->Owner(), {"closeButton"}) ||
-           TapFirst(ui.PauseScreen->Owner(), {"continueButton"}) || TapFirst(ui.DialogScreen->Owner(), {"okButton"}) ||
-           TapFirst(ui.LevelCompleteScreen->Owner(), {"hideScreenAndGoToMainMenuButton"}) ||
-           TapFirst(ui.LevelFailedScreen->Owner(), {"hideScreenAndGoToTheMainMenu"}) ||
-           TapFirst(loot, {_habits.VisitsLootSpots && !isFleeing ? "goToButton" : "notGoToButton"}) ||
-           (isFleeing && TapFirst(loot, {"goGoGoButton"})) || (_habits.UsesSkills && UseSkill(ui.GameScreen->Owner()));
+    return Tap(ui.PauseScreen->Owner(), "continueButton") || Tap(ui.DialogScreen->Owner(), "okButton") ||
+           Tap(loot, _habits.VisitsLootSpots && !isFleeing ? "goToButton" : "notGoToButton") ||
+           (isFleeing && Tap(loot, "goGoGoButton")) || (_habits.UsesSkills && UseSkill(ui.GameScreen->Owner()));
 }
 
 /// The skills take turns, or the cheap ones would leave no energy for the others.
 bool AutoPlayer::UseSkill(const SceneObject& display) {
     const bool isTaught = _game.Player().TutrorialStates[TutorialStep::SkillUse];
-    if (!isTaught || Time::Scale() == 0.0f || !_game.Car().IsAlive()) {
+    if (!isTaught || Time::Scale() == 0.0f || !_game.Car().Has<Stats>()) {
         return false;
     }
+    const auto lastUse = [this](UpgradeType type) {
+        return _usedAt.contains(type) ? _usedAt[type] : std::numeric_limits<double>::lowest();
+    };
     std::optional<UpgradeType> next;
     for (const Asset<UpgradeData>& skill : _game.Data().StaticData->Skills) {
         const UpgradeType type = skill->UpgradeType;
-        const bool isReady = !_usedAt.contains(type) || std::abs(Time::Now() - _usedAt[type]) > skill->ReloadDuration;
-        const auto lastUse = [this](UpgradeType of) { return _usedAt.contains(of) ? _usedAt[of] : 0.0; };
-        if (skill->GetLevel() > 0 && isReady && (!next || lastUse(type) < lastUse(*next)) && IsWorthUsing(type)) {
+        const double rest = std::max(skill->ReloadDuration, skill->GetSkillWorkTime());
+        const bool isReady = skill->GetLevel() > 0 && Time::Now() > lastUse(type) + rest;
+        if (isReady && (!next || lastUse(type) < lastUse(*next)) && IsWorthUsing(type)) {
             next = type;
         }
     }
     if (!next || _game.Run().Energy < _game.Data().Upgrade(*next).GetSkillUseEnergy()) {
         return false;
     }
-    const bool hasTapped = TapFirst(display, {ToString(*next) + "/skillButton"});
+    const bool hasTapped = Tap(display, ToString(*next) + "/skillButton");
     if (hasTapped) {
         _usedAt[*next] = Time::Now();
     }
@@ -188,36 +196,36 @@ bool AutoPlayer::IsWorthUsing(UpgradeType skill) const {
     constexpr int kCrowd = 3;
     const Entity car = _game.Car();
     const bool isHalted = car.Has<StopState>();
-    const int near = _game.Count<BossTag, Without<DeadState>>() > 0 ? 1 : kCrowd;
+    const bool isSound = _game.CarStat(StatType::Health).GetInPercent() > 2.0f * kHullToFleeAt;
+    const int enough = isHalted && _game.Count<BossTag, Without<DeadState>>() > 0 ? 1 : kCrowd;
     switch (skill) {
-    case UpgradeType::Flamethrower: return CountZombiesWithin(_game, kFlameReach) >= near;
-    case UpgradeType::AdaptiveArmor: return isHalted && CountZombiesWithin(_game, kArmsReach) >= near;
-    case UpgradeType::Nitro:
-        return !isHalted && !car.Has<LootSpotState>() && CountZombiesWithin(_game, kPathAhead) >= 2 * kCrowd;
+    case UpgradeType::Flamethrower: return CountZombiesWithin(_game, kFlameReach) >= enough;
+    case UpgradeType::AdaptiveArmor: return isHalted && CountZombiesWithin(_game, kArmsReach) >= enough;
+    case UpgradeType::Nitro: // Speed leaves the gun less time, so it is for the clear stretches.
+        return !isHalted && !car.Has<LootSpotState>() && isSound && CountZombiesWithin(_game, kPathAhead) < kCrowd;
     default: return car.Has<MyTarget>();
     }
 }
 
 bool AutoPlayer::ActInMenu(const MainMenuUI& ui) {
+    _usedAt.clear();
     const SceneObject& menu = ui.MainMenuScreen->Owner();
-    if (_habits.TakesRewards && TapFirst(ui.MissionScreen->Owner(), {"getRewardButton"})) {
+    if (_habits.TakesRewards && Tap(ui.MissionScreen->Owner(), "getRewardButton")) {
         _hasShopped = false;
         return true;
     }
-    return TapFirst(ui.SettingScreen->Owner(), {"closeButton"}) ||
-           TapFirst(ui.MissionScreen->Owner(), {"closePanelButton"}) ||
-           TapFirst(ui.IdleRewardScreen->Owner(), {"hideUpgradesButton"}) || Shop(ui.GarageScreen->Owner()) ||
-           TapFirst(ui.LevelMapScreen->Owner(), {"startButton"}) ||
-           (IsRewardDue() && TapFirst(menu, {"missionsButton"})) ||
-           (!_hasShopped && NextPurchase() && TapFirst(menu, {"garageButton"})) || TapFirst(menu, {"goToMapButton"});
+    return Tap(ui.SettingScreen->Owner(), "closeButton") || Tap(ui.MissionScreen->Owner(), "closePanelButton") ||
+           Tap(ui.IdleRewardScreen->Owner(), "hideUpgradesButton") || Shop(ui.GarageScreen->Owner()) ||
+           Tap(ui.LevelMapScreen->Owner(), "startButton") || (IsRewardDue() && Tap(menu, "missionsButton")) ||
+           (!_hasShopped && NextPurchase() && Tap(menu, "garageButton")) || Tap(menu, "goToMapButton");
 }
 
 bool AutoPlayer::Shop(const SceneObject& garage) {
     if (const UpgradeData* upgrade = NextPurchase();
-        upgrade && TapFirst(garage, {ToString(upgrade->UpgradeType) + "Card/buyButton"})) {
+        upgrade && Tap(garage, ToString(upgrade->UpgradeType) + "Card/buyButton")) {
         return true;
     }
-    const bool hasLeft = TapFirst(garage, {"backButton"});
+    const bool hasLeft = Tap(garage, "backButton");
     _hasShopped = _hasShopped || hasLeft;
     return hasLeft;
 }

@@ -4,7 +4,6 @@
 
 #include <map>
 #include <string_view>
-#include <vector>
 
 namespace Client {
 class GameUI;
@@ -49,7 +48,7 @@ private:
     /// These return whether they have tapped, which plays a frame.
     bool Act();
     bool Tap(const SceneObject* button);
-    bool TapFirst(const SceneObject& root, std::initializer_list<std::string_view> paths);
+    bool Tap(const SceneObject& screen, std::string_view path);
     bool FollowTutorial();
     bool ActInRide(const GameUI& ui);
     bool UseSkill(const SceneObject& display);
