@@ -47,12 +47,14 @@ std::unique_ptr<Voice> AudioOutput::StartVoice(const AudioClip& clip, const Voic
     if (!_device) {
         return nullptr;
     }
-    std::shared_ptr<const SampleBuffer>& kept = _keptSamples[clip.File().Path()];
-    auto samples = kept ? kept : std::make_shared<const SampleBuffer>(clip.File());
-    if (clip.Length() <= kLongestKeptClip) {
-        kept = samples;
+    if (clip.Length() > kLongestKeptClip) {
+        return std::make_unique<Voice>(clip.File(), settings);
     }
-    return std::make_unique<Voice>(std::move(samples), settings);
+    std::shared_ptr<const SampleBuffer>& kept = _keptSamples[clip.File().Path()];
+    if (!kept) {
+        kept = std::make_shared<const SampleBuffer>(clip.File());
+    }
+    return std::make_unique<Voice>(kept, settings);
 }
 
 void AudioOutput::FadeOut(std::unique_ptr<Voice> voice) {

@@ -44,6 +44,7 @@ void AudioSource::FinishFrame() {
     // The device runs a little behind the clock, so a voice is left to reach its end by itself.
     if (_voice) {
         _voice->Apply(Settings());
+        _voice->ReadOn();
     }
     if (_isPlaying) {
         const double length = _playedClip->Length();

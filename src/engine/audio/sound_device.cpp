@@ -1,7 +1,6 @@
 #include "engine/audio/sound_device.hpp"
 
 #include "engine/audio/audio_mixer.hpp"
-#include "engine/audio/wave_file.hpp"
 #include "engine/core/math.hpp"
 
 #define AL_ALEXT_PROTOTYPES
@@ -59,6 +58,12 @@ void UseCubicResampler(ALuint source) {
             alSourcei(source, AL_SOURCE_RESAMPLER_SOFT, index);
         }
     }
+}
+
+/// Enough to outlast the longest stall between two frames.
+size_t SamplesInAPiece(const WaveFile& file) {
+    constexpr size_t kSeconds = 3;
+    return kSeconds * file.SampleRate() * file.Channels();
 }
 
 } // namespace
@@ -123,8 +128,8 @@ std::vector<float> SoundDevice::Render(float seconds) {
     return mix;
 }
 
-SampleBuffer::SampleBuffer(const WaveFile& file) {
-    const std::vector<int16_t> samples = file.ReadSamples();
+SampleBuffer::SampleBuffer(const WaveFile& file, size_t first, size_t most) {
+    const std::vector<int16_t> samples = file.ReadSamples(first, most);
     alGenBuffers(1, &_buffer);
     alBufferData(_buffer, file.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
                  static_cast<ALsizei>(samples.size() * sizeof(int16_t)), file.SampleRate());
@@ -134,21 +139,39 @@ SampleBuffer::~SampleBuffer() {
     alDeleteBuffers(1, &_buffer);
 }
 
-Voice::Voice(std::shared_ptr<const SampleBuffer> samples, const VoiceSettings& settings)
-    : _samples(std::move(samples)) {
+Voice::Voice(std::shared_ptr<const SampleBuffer> samples, const VoiceSettings& settings) {
     alGenFilters(1, &_filter);
     alFilteri(_filter, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
     alGenSources(1, &_source);
-    alSourcei(_source, AL_BUFFER, static_cast<ALint>(_samples->_buffer));
+    Queue(std::move(samples));
     alSourcei(_source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
     UseCubicResampler(_source);
     Apply(settings);
     alSourcePlay(_source);
 }
 
+Voice::Voice(const WaveFile& file, const VoiceSettings& settings)
+    : Voice(std::make_shared<const SampleBuffer>(file, 0, SamplesInAPiece(file)), settings) {
+    _file = file;
+}
+
 Voice::~Voice() {
     alDeleteSources(1, &_source);
     alDeleteFilters(1, &_filter);
+}
+
+void Voice::Queue(std::shared_ptr<const SampleBuffer> samples) {
+    alSourceQueueBuffers(_source, 1, &_queued.emplace_back(std::move(samples))->_buffer);
+}
+
+void Voice::ReadOn() {
+    // Taken out meanwhile, so that a file which cannot be read is not tried again.
+    std::optional<WaveFile> file = std::exchange(_file, {});
+    const size_t piece = file ? SamplesInAPiece(*file) : 0;
+    if (file && _queued.size() * piece < file->SampleCount()) {
+        Queue(std::make_shared<const SampleBuffer>(*file, _queued.size() * piece, piece));
+        _file = std::move(file);
+    }
 }
 
 void Voice::Apply(const VoiceSettings& settings) {

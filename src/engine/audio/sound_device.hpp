@@ -1,14 +1,15 @@
 #pragma once
 
 #include "engine/audio/audio_mode.hpp"
+#include "engine/audio/wave_file.hpp"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 /// The only file that speaks to OpenAL. Buffers and voices need an open device, and must end before it does.
 namespace Engine {
-
-class WaveFile;
 
 class SoundDevice {
 public:
@@ -33,10 +34,10 @@ private:
     bool _isLoopback;
 };
 
-/// A clip's samples in the device's memory.
+/// A clip's samples, or a stretch of them, in the device's memory.
 class SampleBuffer {
 public:
-    explicit SampleBuffer(const WaveFile& file);
+    explicit SampleBuffer(const WaveFile& file, size_t first = 0, size_t most = SIZE_MAX);
     SampleBuffer(const SampleBuffer&) = delete;
     ~SampleBuffer();
 
@@ -55,18 +56,25 @@ struct VoiceSettings {
     bool operator==(const VoiceSettings&) const = default;
 };
 
-/// One playing of a buffer, which begins at once.
+/// One playing of a clip, which begins at once.
 class Voice {
 public:
     Voice(std::shared_ptr<const SampleBuffer> samples, const VoiceSettings& settings);
+
+    /// Begins with the first seconds of a file that is too long to read within a frame. `ReadOn` adds the next ones.
+    Voice(const WaveFile& file, const VoiceSettings& settings);
     Voice(const Voice&) = delete;
     ~Voice();
 
+    void ReadOn();
     void Apply(const VoiceSettings& settings);
     void Mute();
 
 private:
-    std::shared_ptr<const SampleBuffer> _samples;
+    void Queue(std::shared_ptr<const SampleBuffer> samples);
+
+    std::vector<std::shared_ptr<const SampleBuffer>> _queued;
+    std::optional<WaveFile> _file; ///< While there are pieces of it to read.
     VoiceSettings _applied;
     unsigned _source = 0;
     unsigned _filter = 0;

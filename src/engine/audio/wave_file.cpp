@@ -1,5 +1,6 @@
 #include "engine/audio/wave_file.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <fmt/format.h>
 #include <fstream>
@@ -80,10 +81,10 @@ float WaveFile::Seconds() const {
     return static_cast<float>(static_cast<double>(_sampleCount) / _channels / _sampleRate);
 }
 
-std::vector<std::int16_t> WaveFile::ReadSamples() const {
-    std::vector<std::int16_t> samples(_sampleCount);
+std::vector<std::int16_t> WaveFile::ReadSamples(std::size_t first, std::size_t most) const {
+    std::vector<std::int16_t> samples(std::min(most, _sampleCount - std::min(first, _sampleCount)));
     std::ifstream stream{_path, std::ios::binary};
-    stream.seekg(_samplesOffset);
+    stream.seekg(_samplesOffset + static_cast<std::streamoff>(first * sizeof(std::int16_t)));
     if (!stream.read(reinterpret_cast<char*>(samples.data()),
                      static_cast<std::streamsize>(samples.size() * sizeof(std::int16_t)))) {
         Fail("cannot be read");

@@ -18,8 +18,9 @@ public:
     int SampleRate() const { return _sampleRate; }
     float Seconds() const;
 
-    /// The channels are interleaved.
-    std::vector<std::int16_t> ReadSamples() const;
+    /// The channels are interleaved, and each counts.
+    std::size_t SampleCount() const { return _sampleCount; }
+    std::vector<std::int16_t> ReadSamples(std::size_t first = 0, std::size_t most = SIZE_MAX) const;
 
 private:
     [[noreturn]] void Fail(const char* problem) const;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 namespace {
@@ -59,6 +60,17 @@ TEST(AudioOutput, VolumeMuteAndLowPassOfAParentMixerChangeWhatIsPlaying) {
         EXPECT_GE(share, test.Least) << test.Clip << ' ' << test.Parameter << ' ' << test.Value;
         EXPECT_LE(share, test.Most) << test.Clip << ' ' << test.Parameter << ' ' << test.Value;
     }
+}
+
+TEST(AudioOutput, ATuneThatIsReadInPiecesLoopsAfterItsWholeLength) {
+    TestRun run{WithLoopback};
+    const float length = Playing(run, "Clip: clips/ost_menu.wav, Loop: true").Clip->Length();
+    run.Wait(1.0f);
+    const float opening = Testing::MixLevel(0.4f);
+    AudioOutput::PullMix(2.5f);
+    EXPECT_GT(std::abs(Testing::MixLevel(0.4f) - opening), opening * 0.01f);
+    AudioOutput::PullMix(length - 3.5f);
+    EXPECT_NEAR(Testing::MixLevel(0.4f), opening, opening * 0.01f);
 }
 
 TEST(AudioOutput, ALoopSoundsUntilItIsStoppedOrItsObjectGoes) {
