@@ -24,7 +24,11 @@ struct Tween::State {
     float Duration() const { return Seconds * static_cast<float>(Plays); }
 
     void Advance() {
-        Elapsed += IsUnscaled ? Time::UnscaledDelta() : Time::Delta();
+        const float delta = IsUnscaled ? Time::UnscaledDelta() : Time::Delta();
+        if (delta == 0.0f && Write) { // Time stands still, and so does the value.
+            return;
+        }
+        Elapsed += delta;
         const float played = Elapsed - Delay;
         if (played < 0.0f) {
             return;
@@ -92,6 +96,15 @@ Tween Tweens::Start(const Object& target, float seconds, std::function<Tween::Ap
     auto state = std::make_shared<Tween::State>(Tween::State{UntypedRef{&target}, seconds, std::move(begin)});
     Get()._tweens.push_back(state);
     return Tween{std::move(state)};
+}
+
+void Tweens::Replay(const Object& target, const Tween& tween) {
+    Tween::State& state = tween.Settings();
+    state.Target = UntypedRef{&target};
+    state.Elapsed = 0.0f;
+    if (auto& tweens = Get()._tweens; std::ranges::find(tweens, tween._state) == tweens.end()) {
+        tweens.push_back(tween._state);
+    }
 }
 
 void Tweens::Kill(const Object& target) {

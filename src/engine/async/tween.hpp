@@ -68,6 +68,9 @@ public:
         return To(target, get, set, goal, seconds);
     }
 
+    /// Plays a tween once more, between the values it had before, whether or not it is over. Allocates nothing.
+    static void Replay(const Object& target, const Tween& tween);
+
     static void Kill(const Object& target);
 
     /// Puts back the values that the target's tweens began with, and ends them.

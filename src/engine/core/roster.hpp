@@ -18,7 +18,10 @@ public:
             *found = nullptr;
             ++_gaps;
         }
-        CloseGaps();
+        // Otherwise the next visit closes them, all in one go.
+        if (_gaps > Count()) {
+            CloseGaps();
+        }
     }
 
     size_t Count() const { return _members.size() - _gaps; }

@@ -13,8 +13,10 @@ struct Digits {
     std::string Whole;
     std::string Fraction;
 
-    void RoundTo(size_t decimals) {
-        bool carry = Fraction.size() > decimals && Fraction[decimals] >= '5';
+    /// Copies only the decimals that are kept: a running counter has too many to fit in a string without allocating.
+    void SetRounded(std::string_view fraction, size_t decimals) {
+        bool carry = fraction.size() > decimals && fraction[decimals] >= '5';
+        Fraction = fraction.substr(0, decimals);
         Fraction.resize(decimals, '0');
         for (std::string* part : {&Fraction, &Whole}) {
             for (auto digit = part->rbegin(); carry && digit != part->rend(); ++digit) {
@@ -40,14 +42,16 @@ struct Digits {
     }
 };
 
-std::string PlainText(const FormatArgument& argument) {
+/// Room for the longest double without an exponent.
+using NumberText = std::array<char, 400>;
+
+std::string_view PlainText(const FormatArgument& argument, NumberText& text) {
     return std::visit(
-        []<class T>(const T& value) -> std::string {
+        [&text]<class T>(const T& value) -> std::string_view {
             if constexpr (std::is_floating_point_v<T>) {
-                std::array<char, 400> text{}; // Room for the longest double without an exponent.
                 return {text.data(), std::to_chars(text.begin(), text.end(), value, std::chars_format::fixed).ptr};
             } else if constexpr (std::is_integral_v<T>) {
-                return std::to_string(value);
+                return {text.data(), std::to_chars(text.begin(), text.end(), value).ptr};
             } else {
                 return value;
             }
@@ -68,27 +72,29 @@ std::optional<std::string> FillPlaceholder(std::string_view inside, std::span<co
 } // namespace
 
 std::string FormatNumber(const FormatArgument& number, std::string_view pattern) {
-    std::string plain = PlainText(number);
+    NumberText room{};
+    const std::string_view plain = PlainText(number, room);
     if (std::holds_alternative<std::string>(number.Value) || plain.find_first_of("in") != std::string::npos) {
-        return plain; // Text, "inf" or "nan".
+        return std::string{plain}; // Text, "inf" or "nan".
     }
     const bool isNegative = plain.starts_with('-');
     const size_t point = std::min(plain.find('.'), plain.size());
-    Digits digits{isNegative, plain.substr(isNegative, point - isNegative),
-                  plain.substr(std::min(point + 1, plain.size()))};
+    const std::string_view fraction = plain.substr(std::min(point + 1, plain.size()));
+    Digits digits{isNegative, std::string{plain.substr(isNegative, point - isNegative)}};
     const NumberMarks marks = Culture::Exists() ? Culture::Get().Marks : NumberMarks{};
 
     if (pattern.size() == 2 && pattern[0] == 'N') {
-        digits.RoundTo(static_cast<size_t>(std::clamp(pattern[1] - '0', 0, 9)));
+        digits.SetRounded(fraction, static_cast<size_t>(std::clamp(pattern[1] - '0', 0, 9)));
         return digits.Write(marks, true);
     }
     const size_t first = pattern.find('0');
     if (first == std::string_view::npos) {
+        digits.Fraction = fraction;
         return digits.Write(marks, false);
     }
     const std::string_view zeros = pattern.substr(first, pattern.rfind('0') - first + 1);
     const size_t wholeZeros = std::min(zeros.find('.'), zeros.size());
-    digits.RoundTo(zeros.size() - std::min(wholeZeros + 1, zeros.size()));
+    digits.SetRounded(fraction, zeros.size() - std::min(wholeZeros + 1, zeros.size()));
     digits.Whole.insert(0, wholeZeros - std::min(wholeZeros, digits.Whole.size()), '0');
     return std::string{pattern.substr(0, first)}
         .append(digits.Write(marks, false))

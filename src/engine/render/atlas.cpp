@@ -10,6 +10,9 @@ constexpr int kLargestShelved = 640; ///< A larger raster gets a texture of its 
 constexpr int kShelfStep = 8;
 constexpr float kLongestSide = 4000.0f;
 
+/// A picture that fills a larger screen is stretched, as it would take seconds to rasterise.
+constexpr float kMostSpritePixels = 1920.0f * 1080.0f;
+
 constexpr size_t kPixelBudget = size_t{3} * kPageSide * kPageSide;
 constexpr size_t kScreensInBudget = 4;
 
@@ -31,7 +34,9 @@ std::vector<uint8_t> WithRim(const Raster& raster) {
 } // namespace
 
 const Patch& Atlas::Of(const Sprite& sprite, int pixelHeight) {
-    const auto tallest = static_cast<int>(kLongestSide * glm::min(sprite.Size().y / sprite.Size().x, 1.0f));
+    const float heightPerWidth = sprite.Size().y / sprite.Size().x;
+    const auto tallest = static_cast<int>(
+        glm::min(kLongestSide * glm::min(heightPerWidth, 1.0f), glm::sqrt(kMostSpritePixels * heightPerWidth)));
     const int height = std::max(std::min(pixelHeight, tallest), 1);
     const auto [known, isNew] = _sprites.try_emplace({sprite.Identity(), height});
     if (isNew) {

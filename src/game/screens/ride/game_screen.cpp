@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Client {
 namespace {
@@ -75,9 +76,13 @@ void GameScreen::UpdateEnergy(float value) {
 }
 
 void GameScreen::EnergyBarFill(float time, float /*energy*/) {
-    Tweens::Kill(*energyFillImage);
     energyFillImage->FillAmount = 0.0f;
-    TweenFill(*energyFillImage, 1.0f, time);
+    if (std::exchange(_energyFillTime, time) == time) {
+        Tweens::Replay(*energyFillImage, _energyFill);
+        return;
+    }
+    _energyFill.Kill();
+    _energyFill = TweenFill(*energyFillImage, 1.0f, time);
     energyInProgressBarText->SetText(FormatText("+1<sprite=0>/ {0:0.0} sec", time));
 }
 

@@ -11,6 +11,7 @@
 #include "game/screens/ride/skill_button.hpp"
 #include "game/screens/ride/skills_panel.hpp"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -78,6 +79,9 @@ private:
     Ref<Image> bossHpBarFill;
     Ref<Label> bossHpText;
     Ref<RadioBar> _radioBar;
+
+    Tween _energyFill;
+    std::optional<float> _energyFillTime;
 
     FIELDS(moneyText, gasolineText, pauseButton, skillButtons, skillsPanel, energyFillImage, levelText, energyText,
            eventImageTransforms, eventImages, carImage, levelProgressBarTransform, spriteByRoadEventType,

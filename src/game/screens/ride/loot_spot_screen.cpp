@@ -10,6 +10,10 @@
 #include "game/screens/game_ui.hpp"
 #include "game/utility/formatting.hpp"
 
+#include <fmt/format.h>
+
+#include <iterator>
+
 namespace Client {
 namespace {
 
@@ -38,7 +42,9 @@ void LootSpotScreen::UpdateScavengingProgressBar(float value) {
 }
 
 void LootSpotScreen::UpdateScavengingTimer(float timer) {
-    timeText->SetText("Time left: " + Utility::ConvertToTime(timer));
+    fmt::memory_buffer text; // On the stack, since this is called in every frame.
+    fmt::format_to(std::back_inserter(text), "Time left: {}", Utility::ConvertToTime(timer));
+    timeText->SetText({text.data(), text.size()});
 }
 
 void LootSpotScreen::UpdateMoneyText(double amount) {

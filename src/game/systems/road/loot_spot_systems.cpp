@@ -115,8 +115,10 @@ void CarLootSpotSystem::Run() {
             const GameUI& ui = *_ui->GameUI();
             Time::SetScale(0.0f);
             ui.LootSpotScreen->SetShowState(true);
-            ui.GameScreen->SetShowState(false);
             ui.LootSpotScreen->SetStateOfGoToPanel(true);
+            if (ui.GameScreen->ScreenIsShow()) { // Each hiding starts a routine.
+                ui.GameScreen->SetShowState(false);
+            }
         }
     }
 }
