@@ -72,7 +72,8 @@ void QuadBatch::Add(const Style& style, std::span<const Vertex> corners) {
     }
 }
 
-int QuadBatch::Flush() {
+DrawCounts QuadBatch::Flush() {
+    DrawCounts counts;
     glBindVertexArray(_layout.Id());
     Gl::Upload<Vertex>(GL_ARRAY_BUFFER, _buffer, _vertices, GL_STREAM_DRAW);
     glActiveTexture(GL_TEXTURE0);
@@ -83,15 +84,15 @@ int QuadBatch::Flush() {
         glBindTexture(GL_TEXTURE_2D, run.Look.Texture);
         ClipTo(run.Look.Clip);
         glDrawArrays(GL_TRIANGLES, run.First, run.Count);
+        counts.AddCall(run.Count / 3);
     }
     ClipTo(std::nullopt);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
 
-    const auto calls = static_cast<int>(_runs.size());
     _vertices.clear();
     _runs.clear();
-    return calls;
+    return counts;
 }
 
 } // namespace Engine

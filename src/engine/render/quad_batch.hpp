@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/rect.hpp"
+#include "engine/render/draw_counts.hpp"
 #include "engine/render/gl.hpp"
 
 #include <optional>
@@ -30,8 +31,8 @@ public:
     /// A convex shape: a quad, or what a mask has left of one.
     void Add(const Style& style, std::span<const Vertex> corners);
 
-    /// Draws all that was added, and answers the number of calls.
-    int Flush();
+    /// Draws all that was added.
+    DrawCounts Flush();
 
 private:
     struct Run {

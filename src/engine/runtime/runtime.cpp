@@ -134,10 +134,7 @@ void Runtime::Step(float seconds) {
 
     engine.Visuals.Rig.Update();
     if (engine.Display && engine.IsDrawing && !engine.Display->Surface.IsMinimised()) {
-        RunGuarded([&] {
-            Draw();
-            engine.Display->Surface.Present();
-        });
+        RunGuarded([&] { ShowPicture(); });
     }
 
     engine.Routines.Resume(FramePhase::End);
@@ -147,6 +144,9 @@ void Runtime::Step(float seconds) {
 }
 
 void Runtime::Draw() {
+    if (!_facilities->Display) {
+        throw std::logic_error("A run without a display has no picture.");
+    }
     Facilities::Graphics& graphics = *_facilities->Display;
     const std::optional<View> view = Renderer::MainView();
     if (view) {
@@ -173,10 +173,12 @@ void Runtime::Resize(const glm::ivec2& size) {
     }
 }
 
+void Runtime::ShowPicture() {
+    Draw();
+    _facilities->Display->Surface.Present();
+}
+
 Screenshot Runtime::TakeScreenshot() {
-    if (!_facilities->Display) {
-        throw std::logic_error("A run without a display has no picture.");
-    }
     Draw();
     return _facilities->Display->Surface.ReadPicture();
 }

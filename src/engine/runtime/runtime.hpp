@@ -29,7 +29,8 @@ public:
     /// In pixels; also without a window.
     void Resize(const glm::ivec2& size);
 
-    /// Draws the present moment, whether or not drawing is on. Throws in a run without a display.
+    /// These draw the present moment, whether or not drawing is on, and throw in a run without a display.
+    void ShowPicture();
     Screenshot TakeScreenshot();
     void SaveScreenshot(const std::filesystem::path& file) { TakeScreenshot().Save(file); }
 

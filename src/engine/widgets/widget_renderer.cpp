@@ -41,7 +41,7 @@ void WidgetRenderer::Draw(const std::optional<View>& view) {
         PaintWorldCanvases(*view);
     }
     PaintOverlays();
-    _drawCalls = _batch.Flush();
+    _counts = _batch.Flush();
 }
 
 void WidgetRenderer::PaintWorldCanvases(const View& view) {

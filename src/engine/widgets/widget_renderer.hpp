@@ -17,7 +17,7 @@ public:
     void Draw(const std::optional<View>& view);
 
     /// Of the last frame drawn.
-    static int DrawCalls() { return Get()._drawCalls; }
+    static DrawCounts Counts() { return Get()._counts; }
 
 private:
     struct Sighting {
@@ -32,7 +32,7 @@ private:
     QuadBatch _batch;
     WidgetList _list;
     std::vector<Sighting> _sightings;
-    int _drawCalls = 0;
+    DrawCounts _counts;
 };
 
 } // namespace Engine

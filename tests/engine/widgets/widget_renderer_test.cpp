@@ -51,11 +51,11 @@ TEST_F(WidgetPicture, ACrowdOfHealthBarsTakesOneCallAndNoneWhenOutOfSight) {
         _run.Show("{Use: templates/ui/health_canvas.yaml}").SetPosition({index % 10 - 5, 0, index / 3});
     }
     _run.Step();
-    EXPECT_EQ(WidgetRenderer::DrawCalls(), 1);
+    EXPECT_EQ(WidgetRenderer::Counts().Calls, 1);
 
     camera.LookAt({0, 0, -100});
     _run.Step();
-    EXPECT_EQ(WidgetRenderer::DrawCalls(), 0);
+    EXPECT_EQ(WidgetRenderer::Counts().Calls, 0);
 }
 
 } // namespace
