@@ -16,9 +16,11 @@ public:
     Sheet(const Request& request, int cells) {
         constexpr glm::ivec2 kRoomyCell{480, 400};
         constexpr int kMostInOneRow = 4;
-        _grid.x = request.Columns.value_or(cells <= kMostInOneRow ? cells : static_cast<int>(std::ceil(std::sqrt(cells))));
+        _grid.x =
+            request.Columns.value_or(cells <= kMostInOneRow ? cells : static_cast<int>(std::ceil(std::sqrt(cells))));
         _grid.y = (cells + _grid.x - 1) / _grid.x;
-        _cell = glm::max(request.Size.value_or(cells == 1 ? Engine::Screen::kFirstSize : kRoomyCell * _grid) / _grid, 1);
+        _cell =
+            glm::max(request.Size.value_or(cells == 1 ? Engine::Screen::kFirstSize : kRoomyCell * _grid) / _grid, 1);
         Picture.Size = _cell * _grid;
         Picture.Pixels.resize(static_cast<size_t>(Picture.Size.x) * Picture.Size.y);
     }
@@ -30,7 +32,8 @@ public:
     void Add(const Engine::Screenshot& cell) {
         const glm::ivec2 corner = glm::ivec2{_filled % _grid.x, _grid.y - 1 - _filled / _grid.x} * _cell;
         for (int row = 0; row < _cell.y; ++row) {
-            std::copy_n(&cell.Pixels[row * _cell.x], _cell.x, &Picture.Pixels[(corner.y + row) * Picture.Size.x + corner.x]);
+            std::copy_n(&cell.Pixels[row * _cell.x], _cell.x,
+                        &Picture.Pixels[(corner.y + row) * Picture.Size.x + corner.x]);
         }
         ++_filled;
     }
@@ -48,7 +51,8 @@ void Run(const Request& request) {
                              .Display = Engine::DisplayMode::Offscreen}};
     Client::RegisterGameComponents();
     const size_t filesPerCell = request.IsTogether ? request.Files.size() : 1;
-    Sheet sheet{request, static_cast<int>(request.Files.size() / filesPerCell * request.Yaws.size() * request.Seconds.size())};
+    Sheet sheet{request,
+                static_cast<int>(request.Files.size() / filesPerCell * request.Yaws.size() * request.Seconds.size())};
     Engine::Quality::SetLevel(request.Quality);
     runtime.Resize(sheet.CellSize());
     runtime.SetDrawing(false);

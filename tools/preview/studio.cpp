@@ -33,7 +33,8 @@ Children:
 SceneObject& Place(const std::string& file, SceneObject& parent) {
     const std::string yaml = fmt::format("MeshRenderer: {{Model: {}}}", file);
     const bool isModel = file.starts_with("models/") || file.find("/models/") != std::string::npos;
-    return Scenes::Instantiate(isModel ? *Content::Parse<ObjectTemplate>(yaml) : *Content::Load<ObjectTemplate>(file), &parent);
+    return Scenes::Instantiate(isModel ? *Content::Parse<ObjectTemplate>(yaml) : *Content::Load<ObjectTemplate>(file),
+                               &parent);
 }
 
 /// Of the meshes in and below an object; without any, room for an effect.
@@ -81,7 +82,8 @@ Studio::Studio(Runtime& runtime, const Request& request, std::span<const std::st
     ground.SetActive(request.Ground.has_value());
     MeshRenderer& floor = ground.GetComponent<MeshRenderer>();
     floor.Model = MakeAsset<Model>();
-    floor.Model->Parts.push_back({.Shape = PartShape::Quad, .Size = Vec3{kGroundSize}, .Color = Paint{{}, request.Ground.value_or(Color{})}});
+    floor.Model->Parts.push_back(
+        {.Shape = PartShape::Quad, .Size = Vec3{kGroundSize}, .Color = Paint{{}, request.Ground.value_or(Color{})}});
     floor.Tint = request.Hour.value_or(Color{});
 
     std::optional<float> rowEnd;
@@ -118,7 +120,8 @@ void Studio::Prepare(SceneObject& subject) const {
             if (_request.PlaysParticles && !particles->IsPlaying()) {
                 particles->Play();
             }
-        } else if (auto* renderer = dynamic_cast<MeshRenderer*>(component); renderer && _request.Hour && !(renderer->Material && renderer->Material->Unlit)) {
+        } else if (auto* renderer = dynamic_cast<MeshRenderer*>(component);
+                   renderer && _request.Hour && !(renderer->Material && renderer->Material->Unlit)) {
             (renderer->Material ? renderer->Material->Color : renderer->Tint) = *_request.Hour;
         }
     }
@@ -137,8 +140,10 @@ void Studio::Aim(float yaw) {
     const Bounds box = BoundsOf(_subjects);
     const Vec3 target = _request.Target ? *_request.Target + _subjects.Position() : box.Center();
     const Quat rotation = FromEuler({_request.Pitch, yaw, 0.0f});
-    const float distance = _request.Distance.value_or(FramingDistance(box, target, rotation, camera.ViewUpTo(1).HalfExtent));
-    camera.Owner().SetPosition(_request.Eye ? *_request.Eye + _subjects.Position() : target - rotation * kForward * distance);
+    const float distance =
+        _request.Distance.value_or(FramingDistance(box, target, rotation, camera.ViewUpTo(1).HalfExtent));
+    camera.Owner().SetPosition(_request.Eye ? *_request.Eye + _subjects.Position()
+                                            : target - rotation * kForward * distance);
     camera.Owner().LookAt(target);
 }
 
@@ -149,8 +154,9 @@ Screenshot Studio::Photograph(float yaw) {
 
 void Studio::Report(const std::string& title) {
     const Bounds box = BoundsOf(_subjects);
-    fmt::print("{}: from [{:.2f}, {:.2f}, {:.2f}] to [{:.2f}, {:.2f}, {:.2f}], {} triangles, {} draw calls\n", title, box.Min.x,
-               box.Min.y, box.Min.z, box.Max.x, box.Max.y, box.Max.z, Renderer::Counts().Triangles, Renderer::Counts().Calls);
+    fmt::print("{}: from [{:.2f}, {:.2f}, {:.2f}] to [{:.2f}, {:.2f}, {:.2f}], {} triangles, {} draw calls\n", title,
+               box.Min.x, box.Min.y, box.Min.z, box.Max.x, box.Max.y, box.Max.z, Renderer::Counts().Triangles,
+               Renderer::Counts().Calls);
     if (!_request.Measures) {
         return;
     }

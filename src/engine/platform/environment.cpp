@@ -25,7 +25,8 @@ std::filesystem::path ContentFolder() {
             return folder / "content";
         }
     }
-    throw std::runtime_error("The game's content is not near " + programFolder.string() + "; name it with --content-dir.");
+    throw std::runtime_error("The game's content is not near " + programFolder.string() +
+                             "; name it with --content-dir.");
 }
 
 std::filesystem::path DataFolder() {

@@ -26,8 +26,8 @@ EmitterPath::Place EmitterPath::At(double time) const {
     const Place& earlier = _places[index];
     const Place& later = _places[index - 1];
     const float share = Clamp01(static_cast<float>((time - earlier.Time) / (later.Time - earlier.Time)));
-    return {time, glm::mix(earlier.Position, later.Position, share), glm::slerp(earlier.Rotation, later.Rotation, share),
-            Direction(earlier.Position, later.Position)};
+    return {time, glm::mix(earlier.Position, later.Position, share),
+            glm::slerp(earlier.Rotation, later.Rotation, share), Direction(earlier.Position, later.Position)};
 }
 
 } // namespace Engine

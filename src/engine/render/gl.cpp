@@ -35,8 +35,7 @@ void Attach(const Renderbuffer& buffer, GLenum attachment, GLenum format, const 
 
 void FloatAttribute(GLuint location, int floats, size_t stride, size_t offset, GLuint divisor) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
-                          BufferOffset(offset));
+    glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride), BufferOffset(offset));
     glVertexAttribDivisor(location, divisor);
 }
 

@@ -66,8 +66,8 @@ struct ModelPart {
     /// Throws for fields that make no shape.
     void OnLoaded() const;
 
-    FIELDS(Shape, Size, Axis, Sides, Bevel, Taper, Shift, Points, Jitter, Seed, Color, Fade, FadeAxis,
-           Mottle, Glow, Additive, Model, Recolor, Parts, At, On, Rotation, Scale, Repeat, Step, Turn, MirrorX, MirrorZ)
+    FIELDS(Shape, Size, Axis, Sides, Bevel, Taper, Shift, Points, Jitter, Seed, Color, Fade, FadeAxis, Mottle, Glow,
+           Additive, Model, Recolor, Parts, At, On, Rotation, Scale, Repeat, Step, Turn, MirrorX, MirrorZ)
 };
 
 /// Coloured primitives that are merged into one flat-shaded mesh.

@@ -23,9 +23,9 @@ NAMED_ENUM(ParticleLook, Soft, Puff, Chunk, Streak);
 class ParticleSystem final : public Drawable {
 public:
     bool PlayOnEnable = true; ///< A system whose parent has one too is a layer of that, and goes by its setting.
-    int Burst = 0;         ///< Particles at once, at each `Play`.
-    float Rate = 0.0f;     ///< Particles a second.
-    float Duration = 0.0f; ///< Seconds for which the rate lasts; 0 is until `Stop`.
+    int Burst = 0;            ///< Particles at once, at each `Play`.
+    float Rate = 0.0f;        ///< Particles a second.
+    float Duration = 0.0f;    ///< Seconds for which the rate lasts; 0 is until `Stop`.
     float Delay = 0.0f;
 
     float Radius = 0.0f;  ///< They start within this sphere,
@@ -48,7 +48,7 @@ public:
     float Stretch = 0.0f;  ///< plus the way it goes in this many seconds.
     float Additive = 0.0f; ///< 0 covers what is behind it, 1 adds to it.
     bool Glow = false;     ///< The hour does not darken them.
-    float Nearer = 0.0f; ///< They show in front of things that are up to this much nearer to the eye.
+    float Nearer = 0.0f;   ///< They show in front of things that are up to this much nearer to the eye.
 
     // These three reach the active particle systems below this one too.
     void Play();
@@ -64,8 +64,8 @@ public:
     void Submit(DrawList& list) override;
     void OnLoaded() const;
 
-    FIELDS(PlayOnEnable, Burst, Rate, Duration, Delay, Radius, Box, Spread, IsWorld, Lifetime, Speed, Gravity, Drag, Look,
-           Size, SizeOverLife, Colors, Mottle, Spin, Length, Stretch, Additive, Glow, Nearer)
+    FIELDS(PlayOnEnable, Burst, Rate, Duration, Delay, Radius, Box, Spread, IsWorld, Lifetime, Speed, Gravity, Drag,
+           Look, Size, SizeOverLife, Colors, Mottle, Spin, Length, Stretch, Additive, Glow, Nearer)
 
 private:
     static constexpr double kNever = std::numeric_limits<double>::infinity();

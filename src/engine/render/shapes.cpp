@@ -122,7 +122,9 @@ Faces Dome(const Vec3& half, int sides) {
 
 Faces Torus(const Vec3& half, int sides) {
     const Vec2 outer{half.x, half.z};
-    const auto ring = [&](float inwards, float up) { return Ring{Ellipse(outer - inwards * half.y, sides), up * half.y}; };
+    const auto ring = [&](float inwards, float up) {
+        return Ring{Ellipse(outer - inwards * half.y, sides), up * half.y};
+    };
     return Skin({ring(0, 0), ring(0.5f, 1), ring(1.5f, 1), ring(2, 0), ring(1.5f, -1), ring(0.5f, -1), ring(0, 0)});
 }
 

@@ -28,7 +28,7 @@ void VirtualCamera::TakeOver(const Shot* shown) {
 Shot VirtualCamera::Track(float seconds, float dampingShare) {
     const auto caughtUp = [&](float damping) {
         const float lag = damping * dampingShare;
-return _isSettled && lag > 0.0f ? 1.0f - std::exp(-seconds / lag) : 1.0f;
+        return _isSettled && lag > 0.0f ? 1.0f - std::exp(-seconds / lag) : 1.0f;
     };
     SceneObject& object = Owner();
     if (const Transform* leader = Follow ? Follow.Get() : LookAt.Get()) {

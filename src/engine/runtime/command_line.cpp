@@ -22,7 +22,8 @@ CommandLine CommandLine::Parse(std::span<const std::string> arguments) {
             if (option != argument) {
                 return argument.substr(option.size() + 1);
             }
-            return ++index < arguments.size() ? arguments[index] : throw std::invalid_argument(option + " needs a value.");
+            return ++index < arguments.size() ? arguments[index]
+                                              : throw std::invalid_argument(option + " needs a value.");
         };
         const auto folder = [&] {
             const std::filesystem::path path = value();

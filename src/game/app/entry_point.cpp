@@ -56,8 +56,8 @@ void EntryPoint::ManualStart() {
     AddFrameSystems(*_updateSystems, *_ecsWorld);
     _updateSystems
         ->Inject(*this, *data, *_uiProvider, *_slowMotionService, *_analyticService, *_cameraService,
-                 *_vibrationService, *_vfxService, *_worldTextService, *_debugService, *_templateFactory, *_audioService,
-                 *_timeManagerService)
+                 *_vibrationService, *_vfxService, *_worldTextService, *_debugService, *_templateFactory,
+                 *_audioService, *_timeManagerService)
         .Init();
 
     _lateUpdateSystems->Init();

@@ -18,7 +18,9 @@ Mesh MeshOf(const std::string& part) {
 float Volume(const Mesh& mesh, const Vec3& from) {
     float volume = 0.0f;
     for (size_t first = 0; first < mesh.Triangles().size(); first += 3) {
-        const auto corner = [&](size_t index) { return mesh.Vertices()[mesh.Triangles()[first + index]].Position - from; };
+        const auto corner = [&](size_t index) {
+            return mesh.Vertices()[mesh.Triangles()[first + index]].Position - from;
+        };
         volume += glm::dot(corner(0), glm::cross(corner(1), corner(2))) / 6.0f;
     }
     return volume;
@@ -56,7 +58,8 @@ TEST(Model, PartsLandWhereTheirFieldsSay) {
         {"{Shape: Box, Size: 2, Axis: X, Shift: [3, 1]}", {{-1, -1, -1}, {1, 2, 4}}},
         {"{Shape: Prism, Axis: X, Size: 2, Points: [[0, 0], [3, 0], [0, 5]]}", {{-1, 0, 0}, {1, 5, 3}}},
         {"{Shape: Quad, Axis: Z, Points: [[0, 0], [3, 0], [0, 5]]}", {{0, 0, 0}, {3, 5, 0}}},
-        {"{At: [0, 9, 0], Parts: [{Shape: Box, Size: 2, At: [0, 0, 5], Repeat: 2, Turn: [0, 90, 0]}]}", {{-1, 8, -1}, {6, 10, 6}}},
+        {"{At: [0, 9, 0], Parts: [{Shape: Box, Size: 2, At: [0, 0, 5], Repeat: 2, Turn: [0, 90, 0]}]}",
+         {{-1, 8, -1}, {6, 10, 6}}},
     };
     for (const auto& [part, expected] : cases) {
         const Bounds box = MeshOf(part).Bounds();
@@ -73,7 +76,8 @@ TEST(Model, AnIncludedModelIsRecolouredByName) {
             Model:
               Palette: {paint: [0, 1, 0], trim: [0, 0, 1]}
               Parts: [{Color: paint, Parts: [{Shape: Quad}]}, {Shape: Quad, Color: trim}]
-    )")->GetMesh();
+    )")
+                          ->GetMesh();
     EXPECT_EQ(mesh.Vertices().front().Color, (Color{1, 0, 0}));
     EXPECT_EQ(mesh.Vertices().back().Color, (Color{0, 0, 1}));
 }
