@@ -18,7 +18,7 @@ Scenario Equipped(const Scenario& scenario, float share) {
 }
 
 void Desert(const std::filesystem::path& file) {
-    Game game{Equipped(AtLevel(2), 0.15f)};
+    Game game{Equipped(AtLevel(2), 0.25f)};
     game.RideUntil(ProgressPast(0.16f));
     game.UseSkill(UpgradeType::Flamethrower);
     game.Wait(1s);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <ranges>
 #include <tuple>
 
 namespace Engine {
@@ -165,8 +164,8 @@ void MeshPass::DrawSolid(const View& view, const Lighting& lighting) {
 
 void MeshPass::DrawBlended(const View& view, const Lighting& lighting) {
     Use(_blended, view, lighting);
-    for (const Batch& batch : std::views::reverse(_batches)) {
-        Draw(_blended, batch, batch.SolidIndices, batch.Mesh->AllIndices - batch.SolidIndices);
+    for (auto batch = _batches.rbegin(); batch != _batches.rend(); ++batch) {
+        Draw(_blended, *batch, batch->SolidIndices, batch->Mesh->AllIndices - batch->SolidIndices);
     }
 }
 

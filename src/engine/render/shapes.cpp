@@ -95,6 +95,7 @@ Faces Extrusion(const Polygon& outline, const Polygon& rim, float top, float bev
 /// A profile is `[radius, height]` from the bottom up. One that ends where it began makes a ring with a hole.
 Faces Revolution(const std::vector<Vec2>& profile, const Vec3& scale, int sides) {
     std::vector<Ring> rings;
+    rings.reserve(profile.size());
     for (const Vec2& point : profile) {
         rings.push_back({Ellipse(point.x * Vec2{scale.x, scale.z}, sides), point.y * scale.y});
     }

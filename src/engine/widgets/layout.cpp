@@ -1,7 +1,6 @@
 #include "engine/widgets/layout.hpp"
 
 #include <algorithm>
-#include <ranges>
 #include <utility>
 
 namespace Engine {
@@ -41,7 +40,9 @@ void Layout::Arrange() {
     if (std::exchange(_isArranging, true)) { // Fitting the rectangle leads back here.
         return;
     }
-    const auto [largest, whole] = Measure();
+    const Measures measures = Measure();
+    const Vec2 largest = measures.LargestChild;
+    const Vec2 whole = measures.Whole;
     area.SetSize(glm::mix(area.Size(), whole + Padding.Total(), glm::bvec2{FitWidth, FitHeight}));
 
     const Rect room = Padding.Inside(area.LocalRect());
@@ -63,9 +64,7 @@ void Layout::Arrange() {
 
 void RebuildLayout(RectTransform& rect) {
     const std::vector<Layout*> layouts = rect.Owner().FindAllInChildren<Layout>();
-    for (Layout* layout : std::views::reverse(layouts)) {
-        layout->Arrange();
-    }
+    std::for_each(layouts.rbegin(), layouts.rend(), [](Layout* layout) { layout->Arrange(); });
 }
 
 } // namespace Engine

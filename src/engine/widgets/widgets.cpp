@@ -7,7 +7,6 @@
 #include "engine/widgets/scroll_view.hpp"
 
 #include <algorithm>
-#include <ranges>
 
 namespace Engine {
 namespace {
@@ -49,9 +48,10 @@ const WidgetList& Widgets::ListOverlays() {
 }
 
 SceneObject* Widgets::HitAt(const Vec2& screenPoint) {
-    for (const WidgetEntry& entry : std::views::reverse(Get().ListOverlays().Entries())) {
-        const Widget* widget = TapTakerOf(entry);
-        const WidgetContext& context = entry.Context;
+    const std::vector<WidgetEntry>& entries = Get().ListOverlays().Entries();
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+        const Widget* widget = TapTakerOf(*entry);
+        const WidgetContext& context = entry->Context;
         if (widget && context.TakesTaps && (!context.Clip || context.Clip->Contains(screenPoint)) &&
             widget->Area().Contains(screenPoint)) {
             return &widget->Owner();

@@ -66,13 +66,14 @@ Entity WorldTextService::CreateWorldTextWithSinSize(const Asset<ObjectTemplate>&
     return text;
 }
 
-Entity WorldTextService::CreateWorldTextWithSinSizeAndSettings(const Asset<ObjectTemplate>& original, std::string text,
-                                                               const Vec3& createPosition, const Quat& quaternion,
-                                                               Transform* parent, const Color& color) const {
+Entity WorldTextService::CreateWorldTextWithSinSizeAndSettings(const Asset<ObjectTemplate>& original,
+                                                               std::string_view text, const Vec3& createPosition,
+                                                               const Quat& quaternion, Transform* parent,
+                                                               const Color& color) const {
     const Entity entity = CreateWorldTextWithSinSize(original, createPosition, quaternion, parent);
     if (entity.IsAlive()) {
         Label& label = LabelOf(entity);
-        label.SetText(std::move(text));
+        label.SetText(text);
         TweenAlpha(label, 0.0f, kFadeSeconds);
         if (!IsAllZero(color)) {
             label.Color = color;

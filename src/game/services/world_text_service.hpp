@@ -28,7 +28,7 @@ public:
                                       const Quat& quaternion, Transform* parent) const;
 
     /// The same with a text, and fading. An all-zero colour keeps the one that the label has.
-    Entity CreateWorldTextWithSinSizeAndSettings(const Asset<ObjectTemplate>& original, std::string text,
+    Entity CreateWorldTextWithSinSizeAndSettings(const Asset<ObjectTemplate>& original, std::string_view text,
                                                  const Vec3& createPosition, const Quat& quaternion, Transform* parent,
                                                  const Color& color) const;
 

@@ -27,6 +27,7 @@ void Equipment::EquipItem(const EquipmentItemData& itemData, InventoryItemData i
     EquipItemEvent.Raise();
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the caller's record may live in the slot that is emptied.
 void Equipment::UnequipItem(const EquipmentItemData& itemData, InventoryItemData equipItemData) {
     if (IsItemEquipped(equipItemData)) {
         _equipment.Remove(itemData.EquipmentType);

@@ -24,6 +24,7 @@ void Inventory::AddItem(const ItemData& itemData, Rarity rarity, int level, int&
     }
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the caller's id may live in the entry that is erased.
 void Inventory::RemoveItem(const ItemData& itemData, std::string savedId) {
     const auto owned = std::ranges::find(_inventory, savedId, &InventoryItemData::SavedId);
     if (owned == _inventory.end()) {

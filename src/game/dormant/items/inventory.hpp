@@ -35,7 +35,7 @@ public:
 
 private:
     std::vector<InventoryItemData> _inventory;
-    int _capacity; ///< Not enforced.
+    [[maybe_unused]] int _capacity; ///< Not enforced.
     PlayerData::InventoryItemById& _savedInventory;
 };
 
