@@ -41,6 +41,7 @@ struct Moment {
     int RideStart = 0;
     int Frame = 0;
     int Triangles = 0;
+    int MostCalls = 0; ///< Of any picture that was looked at.
 };
 
 /// The picture with the most triangles, of one every two seconds of every ride.
@@ -57,8 +58,10 @@ Moment FindBusiestMoment() {
             rideStart = campaign.Frame() + 1;
         } else if (campaign.Frame() % kFramesBetweenLooks == 0) {
             campaign.Runtime().ShowPicture();
-            if (LastPicture().Triangles > busiest.Triangles) {
-                busiest = {rideStart, campaign.Frame(), LastPicture().Triangles};
+            const DrawCounts picture = LastPicture();
+            busiest.MostCalls = std::max(busiest.MostCalls, picture.Calls);
+            if (picture.Triangles > busiest.Triangles) {
+                busiest = {rideStart, campaign.Frame(), picture.Triangles, busiest.MostCalls};
             }
         }
     }
@@ -79,6 +82,7 @@ void Draw(benchmark::State& state) {
         campaign.Runtime().ShowPicture();
     }
     Report(state, LastPicture());
+    state.counters["most_calls"] = busiest.MostCalls;
     state.SetLabel(FormatText("level {0} at {1:0.00}", campaign.Data().RideLevel().Id, campaign.Run().LevelProgress));
 }
 BENCHMARK(Draw)->Apply(AtEachQuality)->Iterations(300);
