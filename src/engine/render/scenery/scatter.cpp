@@ -26,20 +26,26 @@ void Scatter::Submit(DrawList& list) {
     if (!_chunks) {
         SortIntoChunks();
     }
-    _chunks->Submit(list, Material.Get(), [this](Mesh& chunk, const Prop& prop) { Append(chunk, prop); });
+    const auto append = [this](Mesh& chunk, const Prop& prop) { Append(chunk, prop); };
+    _chunks->Submit(list, Material.Get(), append);
+    _skyline->Submit(list, Material.Get(), append);
 }
 
 void Scatter::SortIntoChunks() {
     constexpr float kChunkSide = 28.0f;
+    constexpr float kSkylineChunkSide = 96.0f;
+    constexpr float kLowestOfSkyline = 15.0f;
     constexpr float kLowestSun = 0.3f;
     const Vec3 toSun = Lighting::Current().ToSun;
     _slant = WithHeight(-toSun, 0.0f) / std::max(toSun.y, kLowestSun);
 
     _chunks.emplace(kChunkSide);
+    _skyline.emplace(kSkylineChunkSide);
     for (const Prop& prop : LayOut()) {
         const Bounds box = Placed(prop.Model->GetMesh().Bounds(), prop.Placement);
         const Vec3 thrown = _slant * box.Max.y;
-        _chunks->Add(prop, {glm::min(box.Min, box.Min + thrown), glm::max(box.Max, box.Max + thrown)});
+        Chunks<Prop>& chunks = box.Max.y < kLowestOfSkyline ? *_chunks : *_skyline;
+        chunks.Add(prop, {glm::min(box.Min, box.Min + thrown), glm::max(box.Max, box.Max + thrown)});
     }
 }
 

@@ -35,6 +35,7 @@ private:
 
     Vec3 _slant; ///< From the foot of a point at height 1 to its shadow.
     std::optional<Chunks<Prop>> _chunks;
+    std::optional<Chunks<Prop>> _skyline; ///< Tall props stand far apart, and would take a draw call each.
     std::map<const Model*, CastShadow> _shadows;
 
     FIELDS(Path, Material, Seed, Shadow, Clearings, Landmarks, Sets)
