@@ -88,7 +88,7 @@ void BareBodies(benchmark::State& state) {
         state.SetIterationTime(SecondsFor([&] { crowd.Step(); }));
     }
 }
-BENCHMARK(BareBodies)->Arg(200)->UseManualTime();
+BENCHMARK(BareBodies)->Arg(100)->Arg(200)->Arg(800)->UseManualTime();
 
 /// The game and its picture together, in a fight as large as the campaign's largest.
 void DrawnFrame(benchmark::State& state) {
