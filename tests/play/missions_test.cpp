@@ -81,5 +81,36 @@ TEST(Missions, EachIsInViewAndPaysItsRewardOnceTheLastIncluded) {
     EXPECT_EQ(game.Player().MissionIdx, 11);
 }
 
+TEST(Missions, AnUpgradeRewardCountsTowardsTheMissionsOnlyWhenItRaisesASkill) {
+    struct Case {
+        UpgradeType Reward;
+        bool IsSkillInContent; ///< What the upgrade's content says, which is not what decides.
+        std::optional<TaskType> Counted;
+    };
+    constexpr int kDone = 100'000;
+    for (const Case& reward : {Case{UpgradeType::Nitro, false, TaskType::UpgradeSkillNitro},
+                               Case{UpgradeType::Health, true, {}}, Case{UpgradeType::DetectRange, true, {}}}) {
+        SCOPED_TRACE(ToString(reward.Reward));
+        Game game{InMenu().With([reward](SharedData& data) {
+            MissionData& first = *data.StaticData->Missions.front();
+            first.MissionRewardType = MissionRewardType::CarUpgrade;
+            first.IsCarUpgradeReward = true;
+            first.RewardCarUpgrade = reward.Reward;
+            data.Upgrade(reward.Reward).IsSkill = reward.IsSkillInContent;
+            for (auto& [type, progress] : data.PlayerData->Tasks) {
+                progress.CurrentValue = kDone;
+            }
+        })};
+        const int level = game.Player().UpgradesLevel[reward.Reward];
+        game.Tap("missionsButton");
+        game.Tap("getRewardButton");
+        game.Step();
+        EXPECT_EQ(game.Player().UpgradesLevel[reward.Reward], level + 1);
+        for (const auto& [type, progress] : game.Player().Tasks) {
+            EXPECT_EQ(progress.CurrentValue, type == reward.Counted ? kDone + 1 : kDone) << ToString(type);
+        }
+    }
+}
+
 } // namespace
 } // namespace Testing

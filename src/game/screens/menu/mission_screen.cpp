@@ -10,8 +10,24 @@
 #include "game/utility/collections.hpp"
 
 #include <algorithm>
+#include <optional>
 
 namespace Client {
+namespace {
+
+/// A reward counts towards the missions only when it raises a skill, whatever else the upgrade has a task for.
+std::optional<TaskType> SkillTaskOf(UpgradeType reward) {
+    switch (reward) {
+    case UpgradeType::SpeedUpMachineGun:
+    case UpgradeType::Nitro:
+    case UpgradeType::Flamethrower:
+    case UpgradeType::AdaptiveArmor:
+    case UpgradeType::RocketLauncher: return TaskForUpgrade(reward);
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
 
 void MissionScreen::ManualStart() {
     ShowScreen.Add(this, &MissionScreen::UpdateView);
@@ -122,8 +138,8 @@ void MissionScreen::PayReward(const MissionData& mission) {
     case MissionRewardType::Gasoline: Send(AddGasolineRequest{mission.RewardValue}); break;
     case MissionRewardType::CarUpgrade:
         ++Player().UpgradesLevel[mission.RewardCarUpgrade];
-        if (_upgradeDataByUpgradeType[mission.RewardCarUpgrade]->IsSkill) {
-            Send(TaskEvent{TaskForUpgrade(mission.RewardCarUpgrade).value()});
+        if (const std::optional<TaskType> task = SkillTaskOf(mission.RewardCarUpgrade)) {
+            Send(TaskEvent{*task});
         }
         break;
     }
