@@ -1,4 +1,6 @@
 #include "game/components/damage.hpp"
+#include "game/components/level.hpp"
+#include "game/components/markers.hpp"
 #include "game/components/road_events.hpp"
 #include "game/components/skills.hpp"
 #include "game/components/weapons.hpp"
@@ -147,6 +149,29 @@ TEST(Energy, RefillsAtTheCarsRateAlsoAfterASecondStartRequest) {
     game.Wait(Seconds{5.5f / game.CarStat(StatType::Energy).Value});
     EXPECT_EQ(game.Run().Energy, 5.0f);
     EXPECT_EQ(game.Text("GameScreen/energyText"), "5");
+}
+
+TEST(Energy, ARideStartsWithItsOwnEnergyAndShowsItFromItsFirstFrame) {
+    struct Case {
+        int LevelsDone;
+        std::string Energy;
+    };
+    for (const Case& ride : {Case{0, "2"}, Case{3, "0"}}) {
+        SCOPED_TRACE(ride.LevelsDone);
+        Game game{InMenu().With([ride](SharedData& data) { data.PlayerData->EventLevelIdx = ride.LevelsDone; })};
+        game.Run().Energy = 50.0f; // What the last ride left.
+        game.Tap("goToMapButton");
+        game.Tap("startButton");
+        game.WaitUntil({"the level has started", [&ride](Game& game) {
+                            if (game.IsShown("GameScreen")) {
+                                EXPECT_EQ(game.Text("GameScreen/energyText"), ride.Energy);
+                                EXPECT_FALSE(game.CanTap("SpeedUpMachineGun/skillButton"));
+                            }
+                            return game.Count<LevelProvider, InitedMarker>() > 0;
+                        }});
+        EXPECT_EQ(game.Run().Energy, std::stof(ride.Energy));
+        EXPECT_EQ(game.Text("GameScreen/energyText"), ride.Energy);
+    }
 }
 
 } // namespace

@@ -35,14 +35,12 @@ void GameUI::Init(SharedData& data, AudioService& audioService, EntityWorld& wor
     LootSpotScreen->SetShowState(false);
     LootSpotScreen->SetStateOfScavengingPanel(false);
 
-    // The refill begins only when the car sets off. Until then the last ride's energy must not pay for a skill.
-    RuntimeData& run = *data.RuntimeData;
-    run.Energy = run.StartingEnergy();
-
     const LevelData& level = data.CurrentLevel();
     GameScreen->SetStateForBossHpBar(false);
     GameScreen->InitUseSkillButtons(data.StaticData->Skills);
-    GameScreen->UpdateEnergy(run.Energy);
+    // The energy system gives the ride its energy when the level starts. Until then the screen shows what the ride
+    // begins with, so that the last ride's energy never offers a skill.
+    GameScreen->UpdateEnergy(data.RuntimeData->StartingEnergy());
     GameScreen->UpdateLevelText(level.LevelName);
     GameScreen->InitEventData(RoadEventsOf(level));
     GameScreen->SetShowState(true);

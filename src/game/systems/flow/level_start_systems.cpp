@@ -53,8 +53,7 @@ void StartInitLevelSystem::Run() {
         World().NewEntity().Set(SetGameStateRequest{GameStateType::Ride});
 
         RuntimeData& run = *_data->RuntimeData;
-        run.ResetLevelData();
-        run.Energy = run.StartingEnergy();
+        run.ResetLevelData(); // The energy is the energy system's, which sets it when the car sets off.
 
         const float pathLength = level.Path->Spline.Length();
         const float rideLength = pathLength * _data->RideLevel().LevelEndValue;

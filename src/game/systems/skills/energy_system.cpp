@@ -10,7 +10,11 @@ namespace Client {
 
 void EnergySystem::Run() {
     for (const Entity request : _requestFilter) {
-        _data->RuntimeData->Energy = _data->RuntimeData->StartingEnergy();
+        RuntimeData& run = *_data->RuntimeData;
+        run.Energy = run.StartingEnergy();
+        if (const Ref<GameUI>& ui = _ui->GameUI()) {
+            ui->GameScreen->UpdateEnergy(run.Energy);
+        }
         if (!_carFilter.IsEmpty()) {
             _earns = _carFilter.First().Get<Stats>()[StatType::Energy].Value;
             _earnOneEnergyTime = 1.0f / _earns;
