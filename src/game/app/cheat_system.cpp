@@ -83,16 +83,7 @@ void CheatSystem::CheatGetHeroLevel() {
 }
 
 void CheatSystem::CheatNextLevel() {
-    PlayerData& player = *_data->PlayerData;
-    const std::vector<Asset<ZoneData>>& zones = _data->StaticData->Zones;
-    const bool isZoneOver = player.LevelIdx == Utility::LastIndex(zones.at(player.ZoneIdx)->Levels);
-    if (isZoneOver && player.ZoneIdx < Utility::LastIndex(zones)) {
-        GoTo(player.ZoneIdx + 1, 0);
-    } else {
-        GoTo(player.ZoneIdx, player.LevelIdx + 1);
-    }
-    player.LevelTry = 0;
-    ++player.EventLevelIdx;
+    _data->PlayerData->MoveToNextLevel();
 }
 
 void CheatSystem::CheatHideUi() {

@@ -97,6 +97,18 @@ void PlayerData::KeepLevelInRange() {
     Limit(LevelIdx, 0, Utility::LastIndex(zones[ZoneIdx]->Levels));
 }
 
+void PlayerData::MoveToNextLevel() {
+    const std::vector<Asset<ZoneData>>& zones = SharedData->StaticData->Zones;
+    if (LevelIdx < Utility::LastIndex(zones.at(ZoneIdx)->Levels)) {
+        ++LevelIdx;
+    } else if (ZoneIdx < Utility::LastIndex(zones)) {
+        ++ZoneIdx;
+        LevelIdx = 0;
+    }
+    LevelTry = 0;
+    ++EventLevelIdx;
+}
+
 std::optional<TutorialStep> PlayerData::FirstUnfinishedGarageStep() const {
     for (const auto step :
          {TutorialStep::BuyFlamethrower, TutorialStep::UpgradeAttack, TutorialStep::EndUpgradeTutorial}) {

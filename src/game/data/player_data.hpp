@@ -84,6 +84,10 @@ public:
     /// Brings zone and level into range.
     void KeepLevelInRange();
 
+    /// On to the next level, and from a zone's last level to the next zone's first. The very last level leads to
+    /// itself, though it still counts as one more level played.
+    void MoveToNextLevel();
+
     /// The first of the garage's tutorial steps that is still to be done.
     std::optional<TutorialStep> FirstUnfinishedGarageStep() const;
 

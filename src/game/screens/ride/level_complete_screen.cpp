@@ -1,7 +1,6 @@
 #include "game/screens/ride/level_complete_screen.hpp"
 
 #include "engine/core/text_format.hpp"
-#include "game/utility/collections.hpp"
 
 namespace Client {
 
@@ -33,16 +32,7 @@ void LevelCompleteScreen::HideScreenAndGoToMainMenuButtonTap() {
 }
 
 void LevelCompleteScreen::AdvanceLevel() {
-    PlayerData& player = Player();
-    const std::vector<Asset<ZoneData>>& zones = Data->StaticData->Zones;
-    if (player.LevelIdx < Utility::LastIndex(zones.at(player.ZoneIdx)->Levels)) {
-        ++player.LevelIdx;
-    } else if (player.ZoneIdx < Utility::LastIndex(zones)) {
-        ++player.ZoneIdx;
-        player.LevelIdx = 0;
-    }
-    player.LevelTry = 0;
-    ++player.EventLevelIdx;
+    Player().MoveToNextLevel();
     Run().IsGotLevelUp = false;
 }
 
