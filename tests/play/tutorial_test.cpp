@@ -1,4 +1,5 @@
 #include "game/components/tutorial.hpp"
+#include "game/screens/ride/game_screen.hpp"
 #include "support/game.hpp"
 
 #include <gmock/gmock.h>
@@ -130,6 +131,26 @@ TEST(Tutorial, TimeIsNotFrozenForASkillThatHasNoButton) {
     game.RideUntil({"the energy is past the skill's cost", [cost](Game& game) { return game.Run().Energy > cost; }},
                    60s);
     EXPECT_FALSE(game.IsShown(kHand));
+}
+
+TEST(Tutorial, UsingTheSkillLetsTimeRunWhicheverHearsTheTapFirst) {
+    for (const bool isButtonLast : {false, true}) {
+        SCOPED_TRACE(isButtonLast ? "the tutorial hears the tap first" : "the skill's button hears the tap first");
+        Game game{AtLevel(1).With([](SharedData& data) { data.PlayerData->TutrorialStates[SkillUse] = false; })};
+        game.RideUntil(Shown(kHand), 60s);
+        ASSERT_EQ(Time::Scale(), 0.0f);
+        if (isButtonLast) { // Setting the buttons up again puts their handlers behind the tutorial's.
+            auto& screen = game.Object("GameScreen").GetComponent<GameScreen>();
+            screen.InitUseSkillButtons(game.Data().StaticData->Skills);
+            screen.UpdateEnergy(game.Run().Energy);
+        }
+        const float energy = game.Run().Energy;
+        game.Tap("SpeedUpMachineGun/skillButton");
+        EXPECT_EQ(Time::Scale(), 1.0f);
+        EXPECT_TRUE(game.Player().TutrorialStates[SkillUse]);
+        EXPECT_LT(game.Run().Energy, energy);
+        EXPECT_FALSE(game.IsShown(kHand));
+    }
 }
 
 } // namespace

@@ -91,11 +91,6 @@ void GameScreen::OnUseSkill(const UpgradeData& data) {
     UpdateEnergy(Run().Energy);
     Send(UseSkillEvent{data.UpgradeType});
     EventAnalytics::OnUseSkill(data.UpgradeType);
-
-    // The tutorial holds the game still until this skill is used.
-    if (data.UpgradeType == UpgradeType::SpeedUpMachineGun && !Player().TutrorialStates[TutorialStep::SkillUse]) {
-        Time::SetScale(1.0f);
-    }
 }
 
 void GameScreen::OnReloaded(const UpgradeData& /*data*/) {

@@ -33,9 +33,6 @@ void TutorialSystem::Run() {
         entity.Remove<StartTutorialRequest>();
     }
     for (auto [entity, request] : _completeFilter) {
-        if (request.TutorialStep == TutorialStep::SkillUse && IsArmed(TutorialStep::SkillUse)) {
-            ReleaseFrozenRide();
-        }
         Complete(request.TutorialStep);
         entity.Remove<CompleteTutorialRequest>();
     }
@@ -77,10 +74,12 @@ void TutorialSystem::Withdraw(TutorialStep step) {
     if (UiRoot* root = ReadyRoot()) {
         root->HideTutorialScreen(step);
     }
+    bool wasArmed = false;
     for (auto [entity, target] : _armedFilter) {
         if (target.TutorialStep != step) {
             continue;
         }
+        wasArmed = true;
         if (target.TutorialHand) {
             target.TutorialHand->SetActive(false);
         }
@@ -90,6 +89,11 @@ void TutorialSystem::Withdraw(TutorialStep step) {
             target.Button->ClickEvent.Remove(this, &TutorialSystem::CompleteUiTutorial);
         }
         entity.Remove<ArmedMarker>();
+    }
+    // The skill's step holds the ride still for as long as it stands, however it ends: the skill used, the step
+    // completed by other means, or given up because the button went away.
+    if (step == TutorialStep::SkillUse && wasArmed) {
+        ReleaseFrozenRide();
     }
 }
 
@@ -131,7 +135,6 @@ void TutorialSystem::FreeThePlayerIfStuck() {
         }
     } else if (step == TutorialStep::SkillUse && !IsSkillButtonUsable()) {
         Withdraw(step); // The energy refill asks again when the button is back.
-        ReleaseFrozenRide();
     }
 }
 
