@@ -17,11 +17,16 @@ bool IsAt(const Game& game, int zone, int level) {
     return game.Player().ZoneIdx == zone && game.Player().LevelIdx == level;
 }
 
+/// Counts the kills of a ride too, which pay as they come.
+bool HasMoneyAboveTheStart(const Game& game, double extra) {
+    return game.Player().Currency == game.Data().BalanceData->StartMoney + game.Run().LevelMoney + extra;
+}
+
 /// Each builds on what those before it left.
 const Cheat kCheats[] = {
     {"CheatGetMoney", Key::M,
-     [](const Game& g) { return g.Player().Currency >= 100000 && g.Player().Gasoline == 100; }},
-    {"CheatResetPlayerData", Key::R, [](const Game& g) { return g.Player().Currency >= 100000; }},
+     [](const Game& g) { return HasMoneyAboveTheStart(g, 100000) && g.Player().Gasoline == 100; }},
+    {"CheatResetPlayerData", Key::R, [](const Game& g) { return HasMoneyAboveTheStart(g, 100000); }},
     {"ObnulenieMoney", {}, [](const Game& g) { return g.Player().Currency < 100; }},
     {"CheatGetHeroLevel", {}, [](const Game& g) { return g.Player().PlayerLevel == 11; }},
     {"CheatNextLevel", Key::L, [](const Game& g) { return IsAt(g, 0, 1) && g.Player().EventLevelIdx == 1; }},
@@ -42,7 +47,8 @@ const Cheat kCheats[] = {
     {"TimeScale_Five", Key::Digit3, [](const Game&) { return Time::Scale() == 5.0f; }},
     {"TimeScale_One", Key::Digit1, [](const Game&) { return Time::Scale() == 1.0f; }},
     {nullptr, Key::Digit1, [](const Game&) { return Time::Scale() == 0.0f; }},
-    {"CheatHideUi", Key::U, [](const Game& g) { return !g.IsShown("MainMenuScreen"); }},
+    {"CheatHideUi", Key::U,
+     [](const Game& g) { return g.Find("MainMenuScreen") ? !g.IsShown("MainMenuScreen") : g.IsShown("GameScreen"); }},
 };
 
 Scenario WithAStepLeft(Scenario scenario) {
