@@ -3,7 +3,10 @@
 #include "engine/render/line_renderer.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "game/components/car.hpp"
+#include "game/components/spawning.hpp"
+#include "game/data/sounds.hpp"
 #include "support/game.hpp"
+#include "support/sound_checks.hpp"
 
 #include <gmock/gmock.h>
 
@@ -48,6 +51,19 @@ TEST(Garage, BuyingChangesTheCardTheMoneyTheCarAndTheNextRide) {
     game.StartRide();
     EXPECT_EQ(game.CarStat(StatType::Health).Value, promised);
     EXPECT_TRUE(IsFirstStageShown(game, UpgradeType::Health));
+}
+
+TEST(Garage, APurchaseFlashesWhereThePartGoesOnAndSounds) {
+    Game game{WithMoney(1000.0)};
+    game.Tap("garageButton");
+    const Filter<SceneObjectProvider, DespawnAtTimerRequest> effects{game.World()};
+    ASSERT_EQ(effects.Count(), 0);
+    ASSERT_FALSE(IsPlaying(game, Sounds::UiUpgradeSound));
+    game.Tap(BuyButton(UpgradeType::Health));
+    ASSERT_EQ(effects.Count(), 1);
+    const Vec3 part = game.Car().Get<CarProvider>().Upgrades[UpgradeType::Health].UpgradeViews.at(0)->Position();
+    EXPECT_LT(glm::distance(PositionOf(effects.First()), part), 0.01f);
+    EXPECT_TRUE(IsPlaying(game, Sounds::UiUpgradeSound));
 }
 
 TEST(Garage, EveryCardSellsItsOwnUpgradeAndCountsItsTask) {

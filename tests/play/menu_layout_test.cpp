@@ -1,6 +1,9 @@
 #include "engine/core/screen.hpp"
+#include "engine/core/text_format.hpp"
 #include "engine/widgets/label.hpp"
+#include "engine/widgets/rect_transform.hpp"
 #include "engine/widgets/scroll_view.hpp"
+#include "game/components/flow.hpp"
 #include "game/screens/main_menu_ui.hpp"
 #include "game/utility/collections.hpp"
 #include "support/game.hpp"
@@ -64,6 +67,39 @@ TEST(MenuLayout, EveryMissionAndEveryTutorialSentenceFits) {
     for (const Asset<MissionData>& mission : game.Data().StaticData->Missions) {
         menu.MissionScreen->InitMissionData(mission, 0);
         ExpectEveryLabelWhole(game);
+    }
+}
+
+TEST(Menu, TheMapPinsEveryLevelUpToTheNextAndNamesIt) {
+    for (const int levelsDone : {0, 3, 20}) {
+        SCOPED_TRACE(levelsDone);
+        Game game{InMenu().With([levelsDone](SharedData& data) { data.PlayerData->EventLevelIdx = levelsDone; })};
+        game.Tap("goToMapButton");
+        EXPECT_EQ(game.Text("LevelMapScreen/levelText"), FormatText("Level {0}", levelsDone + 1));
+        const std::vector<Ref<SceneObject>>& pins =
+            Filter<GarageProvider>{game.World()}.First().Get<GarageProvider>().Pins;
+        ASSERT_FALSE(pins.empty());
+        for (int pin = 0; pin < std::ssize(pins); ++pin) {
+            EXPECT_EQ(pins[pin]->IsActiveSelf(), pin <= levelsDone) << "pin " << pin;
+        }
+    }
+}
+
+TEST(Menu, ATapOnAScreensBackdropClosesItAndOneOnItsPanelDoesNot) {
+    for (const auto& [button, screen] :
+         {std::pair{"settingsButton", "SettingScreen"}, {"missionsButton", "MissionScreen"}}) {
+        SCOPED_TRACE(screen);
+        Game game{InMenu()};
+        game.Tap(button);
+        game.Wait(500ms);
+        game.TapBlindly(std::string{screen} + "/Panel");
+        game.Wait(500ms);
+        EXPECT_TRUE(game.IsShown(screen));
+        game.TapAt(game.Object(std::string{screen} + "/Backdrop")
+                       .GetComponent<RectTransform>()
+                       .ScreenRect()
+                       .At({0.02f, 0.5f}));
+        game.WaitUntil(Hidden(screen), 1s);
     }
 }
 

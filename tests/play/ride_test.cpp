@@ -1,13 +1,18 @@
 #include "engine/content/content.hpp"
 #include "engine/core/text_format.hpp"
+#include "engine/widgets/image.hpp"
+#include "engine/widgets/rect_transform.hpp"
 #include "game/components/damage.hpp"
 #include "game/components/driving.hpp"
 #include "game/components/level.hpp"
 #include "game/components/motion.hpp"
 #include "game/components/road_events.hpp"
 #include "game/components/weapons.hpp"
+#include "game/components/world_ui.hpp"
 #include "game/components/zombies.hpp"
 #include "game/screens/game_ui.hpp"
+#include "game/systems/combat/damage_systems.hpp"
+#include "game/utility/colors.hpp"
 #include "support/game.hpp"
 
 #include <gtest/gtest.h>
@@ -57,6 +62,75 @@ TEST(Ride, TheLastLevelOfAZoneLeadsToTheNextZoneAndTheVeryLastToItself) {
         EXPECT_EQ(game.Player().ZoneIdx, after.Zone);
         EXPECT_EQ(game.Player().LevelIdx, after.LevelInZone);
         EXPECT_EQ(game.Player().EventLevelIdx, after.Level);
+    }
+}
+
+/// Where on the progress bar the object stands, from 0 at its left end to 1 at its right.
+float OnProgressBar(const Game& game, const std::string& path) {
+    const Rect bar = game.Object("levelProgressBarTransform").GetComponent<RectTransform>().ScreenRect();
+    const Rect marker = game.Object(path).GetComponent<RectTransform>().ScreenRect();
+    return (marker.Center().x - bar.Min.x) / bar.Size().x;
+}
+
+TEST(Ride, TheProgressBarMarksTheRoadEventsAheadAndTheCar) {
+    struct Case {
+        std::vector<std::pair<float, bool>> Stops; ///< Progress, and whether it is a boss.
+        std::vector<float> LootSpots;
+        std::vector<float> Markers; ///< A little ahead of each event but a boss, which has its own icon.
+    };
+    const Case levels[] = {{{{0.3f, false}, {0.95f, false}, {0.5f, true}}, {0.6f}, {0.4f, 1.0f, 0.7f}}, {{}, {}, {}}};
+    for (const Case& level : levels) {
+        SCOPED_TRACE(level.Markers.size());
+        Game game{AtLevel(2).WithLevel([&level](LevelData& data) {
+            data.Stopes.clear();
+            for (const auto& [progress, isBoss] : level.Stops) {
+                data.Stopes.push_back({.SpawnAtThisProgress = progress, .IsBoss = isBoss});
+            }
+            data.LootSpots.clear();
+            for (const float progress : level.LootSpots) {
+                data.LootSpots.push_back({.SpawnAtThisProgress = progress});
+            }
+        })};
+        for (size_t slot = 0; slot < 6; ++slot) {
+            const std::string marker = FormatText("Event{0}", slot + 1);
+            ASSERT_EQ(game.IsShown(marker), slot < level.Markers.size()) << marker;
+            if (slot < level.Markers.size()) {
+                EXPECT_NEAR(OnProgressBar(game, marker), level.Markers[slot], 0.01f) << marker;
+            }
+        }
+        EXPECT_EQ(game.IsShown("bossImage"), !level.Stops.empty());
+        if (!level.Markers.empty()) {
+            const auto icon = [&game](int slot) {
+                return game.Object(FormatText("Event{0}/Icon", slot)).GetComponent<Image>().Sprite;
+            };
+            EXPECT_EQ(icon(1), icon(2)) << "both stops";
+            EXPECT_NE(icon(1), icon(3)) << "a stop and a loot spot";
+        }
+
+        game.RideUntil(ProgressPast(0.2f));
+        EXPECT_NEAR(OnProgressBar(game, "carImage"), game.Run().LevelProgress, 0.01f);
+    }
+}
+
+TEST(Ride, TheLevelIsCompleteAtTheFirstStepPastNinetyNinePercentOfItsEnd) {
+    for (const float end : {1.0f, 0.8f}) {
+        SCOPED_TRACE(end);
+        Game game{AtLevel(2).WithStrongCar().WithLevel([end](LevelData& level) {
+            level.LevelEndValue = end;
+            level.Stopes.clear();
+            level.LootSpots.clear();
+        })};
+        float last = 0.0f;
+        float beforeLast = 0.0f;
+        game.RideUntil({"the level is complete", [&](Game& game) {
+                            if (game.Run().CurrentGameStateType == GameStateType::Ride) {
+                                beforeLast = std::exchange(last, game.Run().LevelProgress);
+                            }
+                            return game.Run().CurrentGameStateType == GameStateType::LevelComplete;
+                        }});
+        EXPECT_GE(last, 0.99f);
+        EXPECT_LT(beforeLast, 0.99f);
+        EXPECT_NEAR(game.Car().Get<CarProgress>().NormalizedT, 0.99f * end, 0.01f);
     }
 }
 
@@ -181,6 +255,64 @@ TEST(Combat, ArmourAbsorbsItsShareOfACriticalHitAndLessThanOneHealthIsDeath) {
     }
     EXPECT_TRUE(zombie.Has<DeadState>());
     EXPECT_EQ(game.Run().KilledOnLevel, 1) << "it dies only once";
+}
+
+/// The first world text that reads so, or none.
+Entity TextReading(const Game& game, const std::string& text) {
+    for (auto [entity, world] : Filter<WorldUiTextProvider>{game.World()}) {
+        if (world.Text->Text() == text) {
+            return entity;
+        }
+    }
+    return {};
+}
+
+TEST(Combat, ADamageNumberPopsUpOverItsVictimRisesAndGoes) {
+    struct Case {
+        float CritChance;
+        std::string Number; ///< An attack of 12.7, four times that for a critical hit, with the fraction cut off.
+        float FontSize;
+        Color Colour;
+    };
+    for (const Case& hit :
+         {Case{-1.0f, "-12", 3.0f, Utility::enabledColor}, Case{1.0f, "-50", 4.0f, Utility::critColor}}) {
+        SCOPED_TRACE(hit.Number);
+        Game game{AtLevel(1)};
+        game.WaitUntil(ThereIs<CharacterProvider, InitedMarker>());
+        const Entity zombie = Filter<CharacterProvider, InitedMarker>{game.World()}.First();
+        zombie.Get<Stats>()[StatType::Health].SetAllValues(1e6f);
+        zombie.Get<Stats>()[StatType::Armor].Value = 0.0f;
+        game.CarStat(StatType::Attack).Value = 12.7f;
+        game.CarStat(StatType::CritChance).Value = hit.CritChance;
+        game.CarStat(StatType::CritDamageMultiplier).Value = 4.0f;
+
+        zombie.Set(HitRequest{game.Car()});
+        game.Step();
+        const Vec3 overhead = OverheadOf(zombie);
+        const Entity number = TextReading(game, hit.Number);
+        ASSERT_TRUE(number.IsAlive());
+        const Label& label = *number.Get<WorldUiTextProvider>().Text;
+        EXPECT_EQ(label.FontSize, hit.FontSize);
+        EXPECT_EQ(label.Color, hit.Colour);
+        const Entity crit = TextReading(game, "CRIT!");
+        ASSERT_EQ(crit.IsAlive(), hit.Colour == Utility::critColor);
+        if (crit.IsAlive()) {
+            EXPECT_EQ(glm::vec3(crit.Get<WorldUiTextProvider>().Text->Color.ToVec4()), glm::vec3(hit.Colour.ToVec4()));
+        }
+
+        game.Wait(300ms);
+        EXPECT_NEAR(ObjectOf(number).LocalScale().x, 1.5f, 0.1f);
+        game.Wait(300ms);
+        EXPECT_NEAR(ObjectOf(number).LocalScale().x, 0.0f, 0.1f);
+        EXPECT_NEAR(glm::distance(PositionOf(number), overhead + 0.3f * kUp), 0.0f, 0.05f);
+        game.Wait(300ms);
+        ASSERT_TRUE(number.IsAlive());
+        if (crit.IsAlive()) {
+            EXPECT_NEAR(crit.Get<WorldUiTextProvider>().Text->Color.ToVec4().a, 0.0f, 0.05f) << "faded";
+        }
+        game.Wait(200ms);
+        EXPECT_FALSE(number.IsAlive());
+    }
 }
 
 TEST(Combat, ASawCutsOnceForEachEntryAlsoInAPause) {

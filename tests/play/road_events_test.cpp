@@ -1,3 +1,4 @@
+#include "engine/core/text_format.hpp"
 #include "game/components/car.hpp"
 #include "game/components/driving.hpp"
 #include "game/components/level.hpp"
@@ -35,6 +36,16 @@ void ExpectFinishWith(Game& game, double scavengedMoney, double scavengedFuel) {
     EXPECT_NEAR(game.Player().Currency,
                 game.Data().BalanceData->StartMoney + game.Run().LevelMoney + 2 * scavengedMoney, 0.01);
     EXPECT_NEAR(game.Player().Gasoline, 2 * scavengedFuel, 0.01);
+
+    game.WaitUntil(Shown("LevelCompleteScreen"));
+    const bool hadSpots = !game.Data().RideLevel().LootSpots.empty();
+    for (const auto& [row, amount] : {std::pair{"lootedText", scavengedMoney}, {"gasolineLootedText", scavengedFuel}}) {
+        const std::string path = std::string{"LevelCompleteScreen/"} + row;
+        ASSERT_EQ(game.IsShown(path), hadSpots) << row;
+        if (hadSpots) {
+            EXPECT_EQ(game.Text(path), FormatText("<sprite=0>{0:0} ", amount)) << row;
+        }
+    }
 }
 
 TEST(LootSpot, TwoInOneRideAreEachScavengedToTheEnd) {
@@ -96,6 +107,10 @@ TEST(LootSpot, DyingWhileScavengingTakesTheLootBackAndEndsThePayouts) {
     EXPECT_NEAR(game.Player().Gasoline, 0, 0.01);
     EXPECT_LE(game.Count<EnemyTagProvider>(), enemies) << "no more waves";
     EXPECT_FALSE(game.IsShown("scavengingPanel"));
+    for (const char* row : {"LevelFailedScreen/lootedText", "LevelFailedScreen/gasolineLootedText"}) {
+        EXPECT_TRUE(game.IsShown(row)) << row;
+        EXPECT_EQ(game.Text(row), "<sprite=0>0") << row;
+    }
 }
 
 TEST(LootSpot, NoOneIsAskedOnceTheRideIsOver) {
