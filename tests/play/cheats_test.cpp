@@ -1,4 +1,6 @@
+#include "engine/core/screen.hpp"
 #include "engine/platform/application.hpp"
+#include "engine/widgets/debug_console.hpp"
 #include "game/components/tutorial.hpp"
 #include "support/game.hpp"
 
@@ -114,6 +116,62 @@ TEST(Cheats, CompletingTheTutorialDisarmsItsButtonsAndLetsTimeRun) {
     EXPECT_EQ(Time::Scale(), 1.0f);
     EXPECT_EQ(game.Count<ArmedMarker>(), 0);
     EXPECT_TRUE(game.CanTap("pauseButton"));
+}
+
+void HoldStill(Game& game, const Vec2& point, Seconds time) {
+    Input::Get().SendPointer({PointerEvent::Kind::Press, point});
+    game.Wait(time);
+    Input::Get().SendPointer({PointerEvent::Kind::Release, point});
+    game.Step();
+}
+
+TEST(Cheats, TheConsoleOpensOnlyOnPurposeAndAwayFromTheControls) {
+    const Scenario plainRide = AtLevel(2).WithStrongCar().WithLevel([](LevelData& level) {
+        level.LootSpots.clear();
+        level.DialogsSpots.clear();
+    });
+    for (const auto& [scenario, counter] : {std::pair{Scenario{.SkipsTutorial = true}, "MainMenuScreen/moneyText"},
+                                            std::pair{plainRide, "GameScreen/moneyText"}}) {
+        SCOPED_TRACE(counter);
+        Game game{scenario};
+        game.WaitUntil(Shown(counter), 30s);
+        // Its coin, its number and its far end.
+        const Rect plate = game.Object(counter).Parent()->GetComponent<RectTransform>().ScreenRect();
+        std::vector<Vec2> spots;
+        for (const float share : {0.1f, 0.5f, 0.9f}) {
+            spots.push_back(plate.At({share, 0.5f}));
+        }
+        for (const Vec2& spot : spots) {
+            for (int tap = 0; tap < 3; ++tap) {
+                game.TapAt(spot);
+            }
+            game.Wait(1s);
+        }
+        EXPECT_FALSE(DebugConsole::IsOpen()) << "three quick taps on the money";
+
+        // A player who looks at the money again and again, and one who drums on it.
+        for (const Seconds gap : {400ms, 250ms, 150ms, 80ms, 30ms, 0ms}) {
+            for (int tap = 0; tap < 9; ++tap) {
+                game.TapAt(spots[tap % spots.size()]);
+                game.Wait(gap);
+            }
+        }
+        HoldStill(game, spots.front(), 3s);
+        HoldStill(game, spots.front(), 3s);
+        EXPECT_FALSE(DebugConsole::IsOpen()) << "taps and holds on the money";
+
+        const Vec2 middle = Vec2{Screen::Size()} / 2.0f;
+        HoldStill(game, middle, 2.5s);
+        HoldStill(game, middle, 2.5s);
+        EXPECT_TRUE(DebugConsole::IsOpen()) << "two holds on the picture, away from every control";
+        game.Tap("CheatGetMoney");
+        EXPECT_GE(game.Player().Currency, 100000);
+
+        const Vec2 margin{Screen::Size().x / 100.0f, middle.y};
+        HoldStill(game, margin, 2.5s);
+        HoldStill(game, margin, 2.5s);
+        EXPECT_FALSE(DebugConsole::IsOpen()) << "the same around the console";
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/widgets/button.hpp"
 #include "engine/widgets/label.hpp"
 #include "engine/widgets/widgets.hpp"
+#include "game/components/ledger.hpp"
 #include "support/game.hpp"
 
 #include <gtest/gtest.h>
@@ -78,6 +79,55 @@ TEST(RideInterface, EveryLineOfTheStoryFitsTheDialog) {
             label.SetText(line);
             EXPECT_FALSE(label.IsClipped()) << key << " in " << locale;
         }
+    }
+}
+
+/// Money and fuel come in every few frames, as they do in a fight, so the counters are mostly in the middle of their
+/// pulse when the game pauses.
+Condition PausedWhileEarning() {
+    return {"the game pauses while money comes in", [frame = 0](Game& game) mutable {
+                if (Time::Scale() == 0.0f) {
+                    return true;
+                }
+                if (++frame % 4 == 0) {
+                    game.World().NewEntity().Set(AddCurrencyRequest{1}).Set(AddGasolineRequest{1});
+                }
+                return false;
+            }};
+}
+
+TEST(RideInterface, ACounterThatPulsesAsTheGamePausesShrinksBack) {
+    struct Pause {
+        const char* Screen;
+        Scenario Start;
+    };
+    const Scenario level = AtLevel(2).WithStrongCar();
+    const Pause pauses[] = {
+        {"PauseScreen", level},
+        {"LootSpotScreen", level.WithLevel([](LevelData& data) { data.DialogsSpots.clear(); })},
+        {"DialogScreen", level.WithLevel([](LevelData& data) {
+             data.DialogsSpots = {{0, {"intro_1"}, 0.02f}};
+         })},
+    };
+    for (const auto& [screen, start] : pauses) {
+        SCOPED_TRACE(screen);
+        Game game{start};
+        game.WaitUntil(InState(GameStateType::Ride), 30s);
+        if (std::string_view{screen} == "PauseScreen") {
+            game.Wait(2s);
+            game.World().NewEntity().Set(AddCurrencyRequest{1}).Set(AddGasolineRequest{1});
+            game.Step(3);
+            game.Tap("pauseButton");
+        } else {
+            game.WaitUntil(PausedWhileEarning(), 120s);
+        }
+        ASSERT_TRUE(game.IsShown(screen));
+        game.Wait(1s);
+        for (const char* counter : {"GameScreen/moneyText", "GameScreen/gasolineText"}) {
+            const Vec3 scale = game.Object(counter).LocalScale();
+            EXPECT_EQ(scale, Vec3{1.0f}) << counter << " is at " << scale.x;
+        }
+        EXPECT_EQ(Time::Scale(), 0.0f);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/platform/application.hpp"
 #include "engine/platform/haptics.hpp"
 #include "engine/platform/input.hpp"
+#include "engine/platform/window_size.hpp"
 #include "engine/render/gl.hpp"
 
 #include <SDL.h>
@@ -20,6 +21,9 @@ namespace {
 
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
+
+/// About two seconds of frames: desktops tell the window's frame within a few.
+constexpr int kFrameLooks = 120;
 
 /// In the order of `Key`.
 constexpr std::array<SDL_Keycode, static_cast<size_t>(Key::Count)> kKeyCodes{
@@ -54,6 +58,48 @@ public:
     ~VideoLibrary() { SDL_Quit(); }
 };
 
+struct Area {
+    glm::ivec2 Corner;
+    glm::ivec2 Size;
+};
+
+/// Of the first display, less the panels and docks of the desktop; in points.
+Area UsableArea() {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayUsableBounds(0, &bounds) != 0 && SDL_GetDisplayBounds(0, &bounds) != 0) {
+        return {{}, Screen::kFirstSize};
+    }
+    return {{bounds.x, bounds.y}, {bounds.w, bounds.h}};
+}
+
+struct Frame {
+    glm::ivec2 TopLeft{0};
+    glm::ivec2 BottomRight{0};
+
+    glm::ivec2 Size() const { return TopLeft + BottomRight; }
+};
+
+/// What the desktop puts around the window; nothing until it has told, which it does some time after the window shows.
+Frame FrameOf(SDL_Window& window) {
+    Frame frame;
+    if (SDL_GetWindowBordersSize(&window, &frame.TopLeft.y, &frame.TopLeft.x, &frame.BottomRight.y,
+                                 &frame.BottomRight.x) != 0) {
+        return {};
+    }
+    return frame;
+}
+
+/// Makes the window as large as it can be with its frame on the usable area, and centres it there.
+glm::ivec2 PlaceWindow(SDL_Window& window) {
+    const Area usable = UsableArea();
+    const Frame frame = FrameOf(window);
+    const glm::ivec2 size = FirstWindowSize(usable.Size, frame.Size());
+    SDL_SetWindowSize(&window, size.x, size.y);
+    const glm::ivec2 corner = usable.Corner + glm::max((usable.Size - size - frame.Size()) / 2, 0) + frame.TopLeft;
+    SDL_SetWindowPosition(&window, corner.x, corner.y);
+    return size;
+}
+
 Owned<SDL_Window> OpenWindow(const std::string& title, bool isOffscreen) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -63,7 +109,7 @@ Owned<SDL_Window> OpenWindow(const std::string& title, bool isOffscreen) {
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
-    const glm::ivec2 size = isOffscreen ? glm::ivec2{1} : Screen::Size();
+    const glm::ivec2 size = isOffscreen ? glm::ivec2{1} : FirstWindowSize(UsableArea().Size);
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                           SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
@@ -107,6 +153,14 @@ void SendPointer(SDL_Window& window, PointerEvent::Kind kind, int x, int y) {
     Input::Get().SendPointer({kind, Vec2{share.x, 1.0f - share.y} * Vec2{Screen::Size()}});
 }
 
+/// Full screen takes the desktop's resolution as it is, so that switching is quick and the picture stays sharp.
+void ToggleFullScreen(SDL_Window& window) {
+    const bool isFullScreen = SDL_GetWindowFlags(&window) & SDL_WINDOW_FULLSCREEN;
+    if (SDL_SetWindowFullscreen(&window, isFullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Log::Warning(fmt::format("The window cannot switch to full screen ({}).", SDL_GetError()));
+    }
+}
+
 void MeasureScreen(SDL_Window& window) {
     glm::ivec2 pixels;
     SDL_GL_GetDrawableSize(&window, &pixels.x, &pixels.y);
@@ -123,6 +177,10 @@ struct Window::Devices {
     Owned<void> Context = CreateContext(*Frame);
     Owned<SDL_Haptic> Motor{nullptr, SDL_HapticClose};
     std::optional<Gl::RenderTarget> OffscreenPicture;
+
+    /// The window's first size, and how many more times to look whether the desktop has told the frame's size.
+    glm::ivec2 PlacedSize{0};
+    int FrameLooks = 0;
 };
 
 Window::Window(const std::string& title, bool isOffscreen)
@@ -130,6 +188,8 @@ Window::Window(const std::string& title, bool isOffscreen)
     if (isOffscreen) {
         return;
     }
+    _devices->PlacedSize = PlaceWindow(*_devices->Frame);
+    _devices->FrameLooks = kFrameLooks;
     MeasureScreen(*_devices->Frame);
     SDL_StopTextInput();
     _devices->Motor = OpenMotor();
@@ -163,6 +223,11 @@ bool Window::PollEvents(const std::function<void(bool)>& onPause) {
         case SDL_APP_DIDENTERFOREGROUND: setMinimised(false); break;
         case SDL_WINDOWEVENT: setMinimised(SDL_GetWindowFlags(&frame) & SDL_WINDOW_MINIMIZED); break;
         case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
+                ToggleFullScreen(frame);
+            }
+            SendKey(event.key);
+            break;
         case SDL_KEYUP: SendKey(event.key); break;
         case SDL_MOUSEMOTION: SendPointer(frame, Kind::Move, event.motion.x, event.motion.y); break;
         case SDL_MOUSEBUTTONDOWN:
@@ -176,11 +241,30 @@ bool Window::PollEvents(const std::function<void(bool)>& onPause) {
         }
     }
     if (!_isOffscreen) {
+        RefitToFrame();
         MeasureScreen(frame);
     }
     // Neither call does anything when the screen saver is already as asked.
     Application::Get().KeepsScreenAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
     return true;
+}
+
+/// Once the frame's size is known, the window shrinks so that the frame fits too, unless it has been resized already.
+void Window::RefitToFrame() {
+    Devices& devices = *_devices;
+    if (devices.FrameLooks == 0) {
+        return;
+    }
+    --devices.FrameLooks;
+    SDL_Window& window = *devices.Frame;
+    if (FrameOf(window).Size() != glm::ivec2{0}) {
+        devices.FrameLooks = 0;
+        glm::ivec2 size;
+        SDL_GetWindowSize(&window, &size.x, &size.y);
+        if (size == devices.PlacedSize && !(SDL_GetWindowFlags(&window) & SDL_WINDOW_FULLSCREEN)) {
+            devices.PlacedSize = PlaceWindow(window);
+        }
+    }
 }
 
 void Window::Resize(const glm::ivec2& size) {

@@ -40,6 +40,8 @@ public:
     void Present();
 
 private:
+    void RefitToFrame();
+
     struct Devices;
     std::unique_ptr<Devices> _devices;
     bool _isOffscreen;

@@ -1,12 +1,12 @@
 #include "engine/widgets/debug_console.hpp"
 
 #include "engine/content/content.hpp"
-#include "engine/core/screen.hpp"
 #include "engine/core/time.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/button.hpp"
 #include "engine/widgets/canvas.hpp"
 #include "engine/widgets/label.hpp"
+#include "engine/widgets/widgets.hpp"
 
 #include <algorithm>
 #include <tuple>
@@ -14,14 +14,9 @@
 namespace Engine {
 namespace {
 
-constexpr int kTapsToToggle = 3;
-constexpr float kLongestTapGap = 0.5f;
-constexpr float kCornerSize = 80.0f;
-
-bool IsInCorner(const Vec2& point) {
-    const float reach = kCornerSize * Canvas::OverlayScale();
-    return point.x < reach && point.y > static_cast<float>(Screen::Size().y) - reach;
-}
+constexpr float kHoldSeconds = 2.0f;
+constexpr float kLongestGap = 1.0f; ///< Between letting go and holding again.
+constexpr float kStillness = 24.0f; ///< In canvas units: how far a held pointer may wander, also between the holds.
 
 SceneObject& Spawn(const std::string& name, Transform* parent) {
     return Scenes::Instantiate(*Content::Load<ObjectTemplate>("templates/ui/console/" + name + ".yaml"), parent);
@@ -46,22 +41,47 @@ void DebugConsole::RemoveContainer(OptionContainer& container) {
 }
 
 void DebugConsole::Update(std::span<const PointerEvent> events, bool wasKeyPressed) {
-    if (WasCornerTappedEnough(events) || wasKeyPressed) {
+    if (WasHeldTwice(events) || wasKeyPressed) {
         IsOpen() ? Close() : Open();
     }
 }
 
-bool DebugConsole::WasCornerTappedEnough(std::span<const PointerEvent> events) {
-    _sinceCornerTap += Time::UnscaledDelta();
+bool DebugConsole::WasHeldTwice(std::span<const PointerEvent> events) {
+    const float seconds = Time::UnscaledDelta();
+    _sinceFirstHold += seconds;
+    if (_hold) {
+        _hold->Seconds += seconds;
+    }
+    const float reach = kStillness * Canvas::OverlayScale();
     for (const PointerEvent& event : events) {
-        if (event.Type == PointerEvent::Kind::Press) {
-            const int earlierTaps = std::exchange(_sinceCornerTap, 0.0f) <= kLongestTapGap ? _cornerTaps : 0;
-            _cornerTaps = IsInCorner(event.Position) ? earlierTaps + 1 : 0;
+        switch (event.Type) {
+        case PointerEvent::Kind::Press: {
+            const bool isSecond =
+                _firstHold && _sinceFirstHold <= kLongestGap && glm::distance(*_firstHold, event.Position) <= reach;
+            _hold = Hold{event.Position, 0.0f, isSecond, Widgets::IsBareAt(event.Position)};
+            _firstHold.reset();
+            break;
+        }
+        case PointerEvent::Kind::Move:
+            if (_hold && glm::distance(_hold->Point, event.Position) > reach) {
+                _hold->Counts = false;
+            }
+            break;
+        case PointerEvent::Kind::Release:
+            if (_hold && _hold->Counts && !_hold->IsSecond && _hold->Seconds >= kHoldSeconds) {
+                _firstHold = _hold->Point;
+                _sinceFirstHold = 0.0f;
+            }
+            _hold.reset();
+            break;
         }
     }
-    const bool isEnough = _cornerTaps >= kTapsToToggle;
-    _cornerTaps = isEnough ? 0 : _cornerTaps;
-    return isEnough;
+    // The second hold acts as soon as it is long enough, so that the player knows when to let go.
+    if (_hold && _hold->IsSecond && _hold->Counts && _hold->Seconds >= kHoldSeconds) {
+        _hold->Counts = false;
+        return true;
+    }
+    return false;
 }
 
 void DebugConsole::Open() {

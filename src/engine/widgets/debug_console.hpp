@@ -5,6 +5,7 @@
 #include "engine/scene/scene_object.hpp"
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -28,8 +29,11 @@ private:
     std::vector<DebugOption> _options;
 };
 
-/// A sheet of developer actions over the game. F1 or three quick taps in the top left corner open and close it. Each
-/// option is a button whose object has the option's name.
+/// A sheet of developer actions over the game. Each option is a button whose object has the option's name.
+///
+/// F1 opens and closes it, and so does a gesture that no play makes, with a finger or the mouse: the pointer held still
+/// for two seconds where there is no control and nothing of the interface but a backdrop, let go, and at once held
+/// there again for two seconds.
 class DebugConsole final : public Facility<DebugConsole>, public Object {
 public:
     static void AddContainer(OptionContainer& container);
@@ -41,14 +45,22 @@ public:
     void Update(std::span<const PointerEvent> events, bool wasKeyPressed);
 
 private:
-    bool WasCornerTappedEnough(std::span<const PointerEvent> events);
+    struct Hold {
+        Vec2 Point;
+        float Seconds = 0.0f;
+        bool IsSecond = false;
+        bool Counts = false; ///< Began on a bare spot and has not wandered.
+    };
+
+    bool WasHeldTwice(std::span<const PointerEvent> events);
     void Open();
     void Close();
 
     std::vector<Ref<OptionContainer>> _containers;
     Ref<SceneObject> _sheet;
-    int _cornerTaps = 0;
-    float _sinceCornerTap = 0.0f;
+    std::optional<Hold> _hold;
+    std::optional<Vec2> _firstHold; ///< Where the first of two holds was, while the second may still follow.
+    float _sinceFirstHold = 0.0f;
 };
 
 } // namespace Engine

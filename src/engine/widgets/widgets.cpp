@@ -2,6 +2,7 @@
 
 #include "engine/content/content.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/screen.hpp"
 #include "engine/render/font.hpp"
 #include "engine/widgets/graphic.hpp"
 #include "engine/widgets/scroll_view.hpp"
@@ -58,6 +59,33 @@ SceneObject* Widgets::HitAt(const Vec2& screenPoint) {
         }
     }
     return nullptr;
+}
+
+bool Widgets::IsBareAt(const Vec2& screenPoint) {
+    const Rect screen{{}, Vec2{Screen::Size()}};
+    const std::vector<WidgetEntry>& entries = Get().ListOverlays().Entries();
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+        if (entry->Context.Clip && !entry->Context.Clip->Contains(screenPoint)) {
+            continue;
+        }
+        if (entry->Handler) {
+            if (entry->Handler->Area().Contains(screenPoint)) {
+                return false;
+            }
+            continue;
+        }
+        const Graphic& drawn = *entry->Drawn;
+        const Rect area = drawn.Area().ScreenRect();
+        if (area.Intersection(screen) == screen) {
+            // A backdrop: it dims or tints the picture, nobody aims at it, and what is behind cannot be reached.
+            if (entry->Context.TakesTaps && drawn.SwallowsTaps()) {
+                return true;
+            }
+        } else if (drawn.Color.A * entry->Context.Alpha > 0.0f && area.Contains(screenPoint)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void Widgets::DispatchPointer(std::span<const PointerEvent> events) {

@@ -21,6 +21,10 @@ public:
     /// The topmost control or blocking image at a point in pixels, or null.
     static SceneObject* HitAt(const Vec2& screenPoint);
 
+    /// No control is at a point in pixels, and nothing of the overlays is drawn there but what covers the whole screen.
+    /// What is behind a backdrop that swallows taps does not count.
+    static bool IsBareAt(const Vec2& screenPoint);
+
     static Font& Typeface(bool isBold);
 
     /// For the frame loop, before the clock advances: a tap that pauses the game holds for its own frame.

@@ -26,9 +26,11 @@ double ShownAmount(const Label& label) {
     return std::from_chars(text.data(), end, amount).ptr == end ? amount : 0.0;
 }
 
+/// On unscaled time: a pause that comes in the middle would otherwise leave the label enlarged over its icon until
+/// the game goes on.
 void PunchAfresh(Label& label) {
     Tweens::Rewind(label.Owner());
-    PunchScale(label.Owner(), kPunch);
+    PunchScale(label.Owner(), kPunch).OnUnscaledTime();
 }
 
 } // namespace

@@ -153,8 +153,22 @@ Children:
     EXPECT_EQ(run.MiddleOf("First"), kMiddle);
 }
 
-TEST(DebugConsole, OpensOnThreeQuickCornerTapsAndRunsTheOptionsItStillHas) {
+/// Presses, waits with the pointer down, drifts by so much, and lets go.
+void Hold(WidgetRun& run, const Vec2& point, float seconds, const Vec2& drift = {}) {
+    run.Press(point);
+    run.Wait(seconds);
+    run.Move(point + drift);
+    run.Release(point + drift);
+}
+
+TEST(DebugConsole, OpensOnTwoStillHoldsOnABareSpotAndRunsTheOptionsItStillHas) {
     WidgetRun run;
+    run.Show(R"(
+Canvas: {}
+Children:
+  - {Name: Counter, Rect: {Anchor: TopLeft, Position: [16, -16], Size: [168, 48]}, Image: {}}
+)");
+    const Vec2 counter = run.MiddleOf("Counter");
     OptionContainer kept;
     OptionContainer removed;
     int money = 0;
@@ -164,21 +178,56 @@ TEST(DebugConsole, OpensOnThreeQuickCornerTapsAndRunsTheOptionsItStillHas) {
     DebugConsole::AddContainer(removed);
     DebugConsole::RemoveContainer(removed);
 
-    for (const float gap : {1.0f, 0.1f}) {
-        EXPECT_FALSE(DebugConsole::IsOpen());
-        for (int tap = 0; tap < 3; ++tap) {
-            run.Tap({10, 710});
-            run.Wait(gap);
-        }
+    const std::pair<const char*, std::function<void()>> nearMisses[] = {
+        {"quick taps on what is drawn",
+         [&] {
+             for (int tap = 0; tap < 12; ++tap) {
+                 run.Tap(counter);
+                 run.Wait(0.1f);
+             }
+         }},
+        {"holds on what is drawn", [&] { Hold(run, counter, 2.5f), Hold(run, counter, 2.5f); }},
+        {"one hold", [&] { Hold(run, kMiddle, 5.0f); }},
+        {"holds too short", [&] { Hold(run, kMiddle, 1.8f), Hold(run, kMiddle, 1.8f); }},
+        {"holds too far apart in time", [&] { Hold(run, kMiddle, 2.5f), run.Wait(1.5f), Hold(run, kMiddle, 2.5f); }},
+        {"holds in two places",
+         [&] {
+             Hold(run, kMiddle, 2.5f), Hold(run, kMiddle + Vec2{60, 0}, 2.5f);
+         }},
+        {"holds that wander",
+         [&] {
+             Hold(run, kMiddle, 2.5f, {0, 40}), Hold(run, kMiddle, 2.5f, {40, 0});
+         }},
+    };
+    for (const auto& [description, gesture] : nearMisses) {
+        gesture();
+        run.Wait(2.0f);
+        EXPECT_FALSE(DebugConsole::IsOpen()) << description;
     }
+
+    Hold(run, kMiddle, 2.5f);
+    run.Press(kMiddle + Vec2{10, 0});
+    run.Wait(2.1f);
+    EXPECT_TRUE(DebugConsole::IsOpen()) << "before the second hold ends";
+    run.Release(kMiddle);
     ASSERT_TRUE(DebugConsole::IsOpen());
     const SceneObject& sheet = *Scenes::Roots().back();
     EXPECT_FALSE(sheet.FindChild("Gone"));
     run.Tap(sheet.FindChild("Add money")->Position());
     EXPECT_EQ(money, 1);
 
-    Input::Get().SendKey(Key::F1, true);
-    run.Step();
+    Hold(run, kMiddle, 2.5f), Hold(run, kMiddle, 2.5f);
+    EXPECT_TRUE(DebugConsole::IsOpen()) << "the sheet is no bare spot";
+    const Vec2 margin = counter - Vec2{60, -10}; // beside the sheet, and over the counter, which its backdrop covers
+    Hold(run, margin, 2.5f), Hold(run, margin, 2.5f);
+    EXPECT_FALSE(DebugConsole::IsOpen());
+
+    for (const bool isOpen : {true, false}) {
+        Input::Get().SendKey(Key::F1, true);
+        run.Step();
+        Input::Get().SendKey(Key::F1, false);
+        EXPECT_EQ(DebugConsole::IsOpen(), isOpen);
+    }
     EXPECT_FALSE(Widgets::HitAt(kMiddle));
 }
 
