@@ -87,6 +87,36 @@ TEST(Garage, WhatIsTooDearLockedOrAtItsTopCannotBeBought) {
     EXPECT_EQ(game.Player().UpgradesLevel[UpgradeType::Health], 0);
 }
 
+TEST(Garage, ALockedCardNamesTheMissionWhoseRewardOpensIt) {
+    for (const UpgradeType skill : {UpgradeType::Nitro, UpgradeType::AdaptiveArmor, UpgradeType::RocketLauncher}) {
+        SCOPED_TRACE(ToString(skill));
+        Game game{WithMoney(1e6).With([skill](SharedData& data) {
+            data.PlayerData->MissionIdx = data.Upgrade(skill).OpenMissionNum - 1;
+            for (auto& [type, progress] : data.PlayerData->Tasks) {
+                progress.CurrentValue = 100'000;
+            }
+        })};
+        const std::string card = ToString(skill) + "Card/";
+        game.Tap("garageButton");
+        game.Wait(500ms);
+        ASSERT_TRUE(game.IsShown(card + "openedByMissionGo"));
+        const std::string lock = game.Text(card + "openedByMissionText");
+        game.Tap("GarageScreen/backButton");
+
+        // The mission that pays now, as the mission screen names it.
+        game.Tap("missionsButton");
+        const std::string paying = game.Text(FormatText("Mission{0}/missionText", game.Player().MissionIdx + 1));
+        game.Tap("getRewardButton");
+        game.Tap("closePanelButton");
+        EXPECT_EQ(lock, "Complete " + paying + " to unlock");
+
+        game.Tap("garageButton");
+        game.Wait(500ms);
+        EXPECT_FALSE(game.IsShown(card + "openedByMissionGo"));
+        EXPECT_TRUE(game.CanTap(card + "buyButton"));
+    }
+}
+
 TEST(Garage, LinesJoinPartsAndCardsAtAnyWindowSize) {
     Game game{InMenu()};
     game.Tap("garageButton");
