@@ -366,6 +366,9 @@ TEST_F(ShippedContent, TheTutorialAndTheMissionsCanBeDone) {
             for (const Asset<UpgradeData>& upgrade : Catalogue.AllUpgrades) {
                 if (TaskForUpgrade(upgrade->UpgradeType) == task.TaskType) {
                     EXPECT_TRUE(task.IsCarUpgrade && task.GoalValue <= upgrade->MaxLevel);
+                    EXPECT_EQ(task.TaskDescriptionText,
+                              FormatText("Upgrade {0} to level {1}", upgrade->UpgradeName, task.GoalValue + 1))
+                        << "the task must name the card as the garage shows it";
                     EXPECT_TRUE(!upgrade->IsOpenByMission || upgrade->OpenMissionNum <= index);
                 }
             }
@@ -375,7 +378,7 @@ TEST_F(ShippedContent, TheTutorialAndTheMissionsCanBeDone) {
     for (const Asset<UpgradeData>& skill : Catalogue.Skills) {
         EXPECT_TRUE(!skill->IsOpenByMission ||
                     Catalogue.Missions.at(skill->OpenMissionNum)->RewardCarUpgrade == skill->UpgradeType)
-            << "the lock on " << skill->UpgradeName << " names a mission that does not give it";
+            << "the mission after the one that opens " << skill->UpgradeName << " does not give it";
     }
 }
 

@@ -1,6 +1,8 @@
 #include "engine/core/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/line_renderer.hpp"
+#include "engine/render/mesh.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "game/components/car.hpp"
 #include "game/components/spawning.hpp"
@@ -103,8 +105,68 @@ TEST(Garage, WhatIsTooDearLockedOrAtItsTopCannotBeBought) {
     EXPECT_EQ(game.Player().UpgradesLevel[UpgradeType::Health], 0);
 }
 
-TEST(Garage, LinesJoinPartsAndCardsAtAnyWindowSize) {
-    Game game{InMenu()};
+TEST(Garage, ALockedCardNamesTheMissionWhoseRewardOpensIt) {
+    for (const UpgradeType skill : {UpgradeType::Nitro, UpgradeType::AdaptiveArmor, UpgradeType::RocketLauncher}) {
+        SCOPED_TRACE(ToString(skill));
+        Game game{WithMoney(1e6).With([skill](SharedData& data) {
+            data.PlayerData->MissionIdx = data.Upgrade(skill).OpenMissionNum - 1;
+            for (auto& [type, progress] : data.PlayerData->Tasks) {
+                progress.CurrentValue = 100'000;
+            }
+        })};
+        const std::string card = ToString(skill) + "Card/";
+        game.Tap("garageButton");
+        game.Wait(500ms);
+        ASSERT_TRUE(game.IsShown(card + "openedByMissionGo"));
+        const std::string lock = game.Text(card + "openedByMissionText");
+        game.Tap("GarageScreen/backButton");
+
+        // The mission that pays now, as the mission screen names it.
+        game.Tap("missionsButton");
+        const std::string paying = game.Text(FormatText("Mission{0}/missionText", game.Player().MissionIdx + 1));
+        game.Tap("getRewardButton");
+        game.Tap("closePanelButton");
+        EXPECT_EQ(lock, "Complete " + paying + " to unlock");
+
+        game.Tap("garageButton");
+        game.Wait(500ms);
+        EXPECT_FALSE(game.IsShown(card + "openedByMissionGo"));
+        EXPECT_TRUE(game.CanTap(card + "buyButton"));
+    }
+}
+
+/// Whether the point is on the car as the camera sees it, on any of its triangles.
+bool IsOnCar(Game& game, const Vec2& point) {
+    const Camera& camera = *Camera::Main();
+    for (const MeshRenderer* renderer : game.Car().Get<CarProvider>().View.Main->FindAllInChildren<MeshRenderer>()) {
+        const Mesh& mesh = *renderer->ShownMesh();
+        const auto seen = [&](int index) {
+            return Vec2{camera.WorldToScreen(renderer->Owner().ToWorld(mesh.Vertices()[index].Position))};
+        };
+        for (size_t corner = 0; corner + 2 < mesh.Triangles().size(); corner += 3) {
+            const Vec2 a = seen(mesh.Triangles()[corner]);
+            const Vec2 b = seen(mesh.Triangles()[corner + 1]);
+            const Vec2 c = seen(mesh.Triangles()[corner + 2]);
+            const auto side = [&point](const Vec2& from, const Vec2& to) {
+                return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+            };
+            const float ab = side(a, b);
+            const float bc = side(b, c);
+            const float ca = side(c, a);
+            if ((ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST(Garage, EachCardsLeaderPointsAtItsPartAndLeavesTheCarClearAtAnyWindowSize) {
+    Game game{InMenu().With([](SharedData& data) {
+        for (auto& [type, level] : data.PlayerData->UpgradesLevel) {
+            level = data.Upgrade(type).MaxLevel; // Every part that sticks out is on.
+        }
+    })};
     game.Tap("garageButton");
     const UpgradeViewsByType& views = game.Car().Get<CarProvider>().Upgrades;
     const auto shownLines = [&views] {
@@ -113,16 +175,26 @@ TEST(Garage, LinesJoinPartsAndCardsAtAnyWindowSize) {
     };
     EXPECT_GT(shownLines(), 0);
 
-    for (const glm::ivec2& size : {glm::ivec2{960, 720}, glm::ivec2{2400, 1080}}) {
+    for (const glm::ivec2& size : {glm::ivec2{1280, 720}, glm::ivec2{960, 720}, glm::ivec2{2400, 1080}}) {
         game.Runtime().Resize(size);
         game.Wait(3s);
         for (const auto& [type, view] : views) {
             if (view.Line) {
-                SCOPED_TRACE(ToString(type));
-                const Vec2 end{Camera::Main()->WorldToScreen(view.Line->Points.back())};
+                SCOPED_TRACE(FormatText("{0} at {1}x{2}", type, size.x, size.y));
+                const Camera& camera = *Camera::Main();
+                const Vec2 start{camera.WorldToScreen(view.Line->Points.front())};
+                const Vec2 end{camera.WorldToScreen(view.Line->Points.back())};
+                const Vec2 part{camera.WorldToScreen(view.UpgradePoint->Position())};
                 const Rect card = game.Object(ToString(type) + "Card").GetComponent<RectTransform>().ScreenRect();
-                EXPECT_LT(glm::distance(end, glm::clamp(end, card.Min, card.Max)), 2.0f);
-                EXPECT_EQ(view.Line->Points.front(), view.UpgradePoint->Position());
+                EXPECT_LT(glm::distance(start, glm::clamp(start, card.Min, card.Max)), 2.0f);
+                EXPECT_FALSE(card.Contains(end)) << "a leader shows beside its card";
+                EXPECT_GT(glm::dot(glm::normalize(end - start), glm::normalize(part - start)), 0.999f);
+                EXPECT_LT(glm::distance(start, end), glm::distance(start, part));
+                for (float share = 0.0f; share <= 1.0f; share += 0.1f) {
+                    const Vec2 point = glm::mix(start, end, share);
+                    EXPECT_FALSE(IsOnCar(game, point))
+                        << "the leader crosses the car at " << point.x << ", " << point.y;
+                }
             }
         }
     }

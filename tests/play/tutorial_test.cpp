@@ -1,3 +1,7 @@
+#include "engine/render/camera.hpp"
+#include "engine/widgets/label.hpp"
+#include "engine/widgets/rect_transform.hpp"
+#include "game/components/car.hpp"
 #include "game/components/tutorial.hpp"
 #include "game/screens/ride/game_screen.hpp"
 #include "support/game.hpp"
@@ -54,6 +58,107 @@ TEST(Tutorial, TheHandLeadsFromTheFirstLaunchToTheFirstMissionReward) {
     EXPECT_FALSE(game.CanTap("goToMapButton"));
     EXPECT_FALSE(game.CanTap("missionsButton"));
     EXPECT_FALSE(game.IsShown(kHand));
+}
+
+Rect OnScreen(const SceneObject& object) {
+    return object.GetComponent<RectTransform>().ScreenRect();
+}
+
+/// How much of the rectangle the widget hides, from 0 to 1.
+float ShareHidden(const SceneObject& cover, const Rect& rect) {
+    constexpr int kSteps = 10;
+    int hidden = 0;
+    for (int x = 0; x < kSteps; ++x) {
+        for (int y = 0; y < kSteps; ++y) {
+            hidden += cover.GetComponent<RectTransform>().Contains(rect.At((Vec2{x, y} + 0.5f) / float{kSteps}));
+        }
+    }
+    return static_cast<float>(hidden) / (kSteps * kSteps);
+}
+
+/// A label of a locked card that its lock covers.
+bool IsUnderALock(const Label& label) {
+    for (const SceneObject* object = &label.Owner(); object; object = object->Parent()) {
+        if (object->Name == "openedByMissionGo") {
+            return false;
+        }
+        if (const SceneObject* lock = object->FindChild("openedByMissionGo"); lock && lock->IsActiveSelf()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// What the dispatcher talks about at a step, besides its target: points on screen that his box must leave in view.
+std::vector<Vec2> TalkedAbout(Game& game, TutorialStep step) {
+    std::vector<Vec2> points;
+    const auto seen = [&points](const Vec3& world) { points.emplace_back(Camera::Main()->WorldToScreen(world)); };
+    switch (step) {
+    case SkillUse: points.push_back(OnScreen(game.Object("energyInProgressBarText")).Center()); break;
+    case GoToLevel:
+        for (int pin = 1; pin <= 12; ++pin) {
+            seen(game.Object(FormatText("Pin{0}", pin)).Position());
+        }
+        break;
+    case GetRewardForFirstMission:
+        for (int mission = 1; mission <= 6; ++mission) {
+            const Rect entry = OnScreen(game.Object(FormatText("Mission{0}", mission)));
+            points.insert(points.end(), {entry.At({0.2f, 0.2f}), entry.Center(), entry.At({0.8f, 0.8f})});
+        }
+        break;
+    case GoToGarage: break;
+    default: // In the garage and the main menu, the car.
+        for (const auto& [type, view] : game.Car().Get<CarProvider>().Upgrades) {
+            if (view.UpgradePoint) {
+                seen(view.UpgradePoint->Position());
+            }
+        }
+    }
+    return points;
+}
+
+TEST(Tutorial, TheHandAndTheDispatcherLeaveInViewWhatTheyShowAtEveryShape) {
+    for (const glm::ivec2& size : {glm::ivec2{960, 720}, glm::ivec2{1280, 720}, glm::ivec2{2400, 1080}}) {
+        Game game;
+        game.Runtime().Resize(size);
+        while (!game.Player().TutrorialStates[GetRewardForFirstMission] && !HasFailure()) {
+            game.RideUntil(Shown(kHand));
+            game.Wait(2s); // The camera and the screens have come to rest.
+            const TutorialStep step = game.Player().CurrentTutorialStep;
+            SCOPED_TRACE(FormatText("{0} at {1}x{2}", step, size.x, size.y));
+            const SceneObject& finger = game.Object(kHand + std::string{"/Finger"});
+            const SceneObject& speech = game.Object("Speech");
+            std::vector<Vec2> shown = TalkedAbout(game, step);
+
+            for (auto [entity, target] : Filter<TutorialProvider>{game.World()}) {
+                if (target.TutorialStep == step) {
+                    const Rect button = OnScreen(target.Button->Owner());
+                    EXPECT_TRUE(target.Button->Owner().GetComponent<RectTransform>().Contains(
+                        Vec2{game.Object(kHand).Position()}))
+                        << "the hand points past its target";
+                    shown.insert(shown.end(), {button.At({0.1f, 0.1f}), button.Center(), button.At({0.9f, 0.9f})});
+                }
+            }
+            for (const Vec2& point : shown) {
+                EXPECT_FALSE(speech.GetComponent<RectTransform>().Contains(point) ||
+                             speech.FindChild("Portrait")->GetComponent<RectTransform>().Contains(point))
+                    << "the dispatcher hides " << point.x << ", " << point.y;
+            }
+            for (const char* root : {"MainMenuUI", "GameUI"}) {
+                if (const SceneObject* ui = game.Find(root)) {
+                    for (const Label* label : ui->FindAllInChildren<Label>()) {
+                        if (!label->Text().empty() && !IsUnderALock(*label)) {
+                            EXPECT_LT(ShareHidden(finger, label->Area().ScreenRect()), 0.2f)
+                                << "the hand hides \"" << label->Text() << "\"";
+                        }
+                    }
+                }
+            }
+            game.TapAt(Vec2{game.Object(kHand).Position()});
+            ASSERT_TRUE(game.Player().TutrorialStates[step]);
+            game.WaitForModule();
+        }
+    }
 }
 
 TEST(Tutorial, QuittingAtEveryStepTrapsNoOne) {

@@ -10,7 +10,8 @@ void LineRenderer::Submit(DrawList& list) {
     const View& view = list.View();
     const float sheetDepth = view.NearClip * 1.05f;
     const float leastDepth = view.NearClip * 0.5f;
-    const float halfWidth = Width / Screen::kFirstSize.y * view.HalfExtent.y * sheetDepth;
+    const float halfPixel = view.HalfExtent.y * sheetDepth / Screen::kFirstSize.y; // On the sheet.
+    const float halfWidth = Width * halfPixel;
 
     const auto onSheet = [&](const Vec3& point, const Vec3& otherEnd) {
         const float depth = view.DepthOf(point);
@@ -26,6 +27,14 @@ void LineRenderer::Submit(DrawList& list) {
         const Vec3 to = onSheet(Points[index], Points[index - 1]);
         const Vec3 across = glm::cross(view.Rotation * kForward, Direction(from, to)) * halfWidth;
         list.Add({.Center = (from + to) * 0.5f, .Across = across, .Along = (to - from) * 0.5f, .Color = Color});
+    }
+    if (EndDot > 0.0f && Points.size() > 1 && view.DepthOf(Points.back()) > leastDepth) {
+        const float radius = EndDot * halfPixel;
+        list.Add({.Center = onSheet(Points.back(), Points[Points.size() - 2]),
+                  .Across = view.Rotation * kRight * radius,
+                  .Along = view.Rotation * kUp * radius,
+                  .Color = Color,
+                  .Shape = FleckShape::Oval});
     }
 }
 

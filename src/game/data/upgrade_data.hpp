@@ -23,7 +23,7 @@ public:
     bool IsNotUpgraded = false; ///< It has no card in the garage.
     bool IsOpenByMission = false;
     float ReloadDuration = 10.0f; ///< Seconds from a skill's use until it can be used again.
-    int OpenMissionNum = 0;
+    int OpenMissionNum = 0; ///< Open once this many missions have paid out; so its lock names mission this number.
     Client::StatType StatType{};
     Client::StatModifierType StatModifierType{};
     std::string UpgradeName;

@@ -137,6 +137,18 @@ TEST_F(Picture, ALineToTheNearPlaneIsEvenlyWideAllTheWay) {
     }
 }
 
+TEST_F(Picture, ALineEndsInARoundDotWhenItHasOne) {
+    auto& line = Run.Place("LineRenderer: {Color: [0, 1, 0], Width: 4}").GetComponent<LineRenderer>();
+    line.Points.at(1) = Camera::Main()->ScreenToWorld({200, 90}, Camera::Main()->NearClip);
+    for (const float dot : {0.0f, 40.0f}) { // 10 pixels wide in this picture.
+        line.EndDot = dot;
+        const Screenshot shot = Run.Runtime().TakeScreenshot();
+        EXPECT_THAT(shot.At({200, 92}), Shows(dot > 0.0f ? kGreen : kFog));
+        EXPECT_THAT(shot.At({204, 94}), Shows(kFog)) << "the dot is round";
+        EXPECT_THAT(shot.At({200, 97}), Shows(kFog));
+    }
+}
+
 TEST_F(Picture, ShadowsAndParticlesAreBlendedOverWhatIsSolid) {
     RedBox("Position: [0, -4, 0], Scale: [9, 1, 9]");
     Run.Place("{Position: [-3, -2.9, 0], BlobShadow: {Size: 4, Opacity: 0.5, Height: -2.9}}");

@@ -1,14 +1,20 @@
 #include "game/screens/menu/garage_screen.hpp"
 
+#include "engine/core/screen.hpp"
 #include "engine/ecs/filter.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/line_renderer.hpp"
+#include "engine/render/mesh.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "game/components/car.hpp"
 #include "game/components/ledger.hpp"
 #include "game/components/missions.hpp"
 #include "game/screens/main_menu_ui.hpp"
 #include "game/services/analytics.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 namespace Client {
@@ -16,8 +22,51 @@ namespace {
 
 using GarageCars = Filter<GarageCarTagProvider, CarProvider>;
 
-/// Tucks a line's end under its card. In world units on the near plane.
-constexpr Vec3 kLineEndShift{-0.005f, 0.0f, 0.0f};
+// A card's line is a short leader toward its part that stops before the car, so that the car stays clear. In pixels
+// of a picture that is 720 high.
+constexpr float kLongestLeader = 120.0f;
+constexpr float kShortestLeader = 20.0f;
+constexpr float kLeaderClearance = 10.0f;
+
+/// Where the car is on screen: the box around each of its meshes, so that the gaps between its parts stay open.
+std::vector<Rect> CarOnScreen(const CarProvider& car, const Camera& camera) {
+    std::vector<Rect> boxes;
+    if (!car.View.Main) {
+        return boxes;
+    }
+    for (const MeshRenderer* renderer : car.View.Main->FindAllInChildren<MeshRenderer>()) {
+        const Mesh* mesh = renderer->ShownMesh();
+        if (!mesh || mesh->Vertices().empty()) {
+            continue;
+        }
+        Rect box{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
+        for (const MeshVertex& vertex : mesh->Vertices()) {
+            const Vec2 seen{camera.WorldToScreen(renderer->Owner().ToWorld(vertex.Position))};
+            box = {glm::min(box.Min, seen), glm::max(box.Max, seen)};
+        }
+        boxes.push_back(box);
+    }
+    return boxes;
+}
+
+/// How far a ray goes until it enters the box: 0 when it starts inside, and infinity when it misses.
+float DistanceUntil(const Rect& box, const Vec2& from, const Vec2& direction) {
+    float enter = 0.0f;
+    float leave = std::numeric_limits<float>::infinity();
+    for (int axis = 0; axis < 2; ++axis) {
+        if (std::abs(direction[axis]) < kShortestDirection) {
+            if (from[axis] < box.Min[axis] || from[axis] > box.Max[axis]) {
+                return std::numeric_limits<float>::infinity();
+            }
+            continue;
+        }
+        const float first = (box.Min[axis] - from[axis]) / direction[axis];
+        const float second = (box.Max[axis] - from[axis]) / direction[axis];
+        enter = std::max(enter, std::min(first, second));
+        leave = std::min(leave, std::max(first, second));
+    }
+    return enter <= leave ? enter : std::numeric_limits<float>::infinity();
+}
 
 } // namespace
 
@@ -55,12 +104,29 @@ Vec3 GarageScreen::GetUpgradePanelAnchor(UpgradeType upgradeType) const {
 }
 
 void GarageScreen::UpdateLines(const CarProvider& car) const {
+    const Ref<Camera> camera = Camera::Main();
+    const float pixel = static_cast<float>(Screen::Size().y) / static_cast<float>(Screen::kFirstSize.y);
+    const std::vector<Rect> carBoxes = CarOnScreen(car, *camera);
     for (const auto& [type, view] : car.Upgrades) {
-        if (view.Line) {
-            const Vec3 cardEnd = GetUpgradePanelAnchor(type) + kLineEndShift;
-            view.Line->Owner().SetActive(true);
-            view.Line->Points = {view.UpgradePoint->Position(), cardEnd, cardEnd};
+        if (!view.Line) {
+            continue;
         }
+        const Vec2 card{upgradePanelsByType[type]->RectT().Owner().Position()};
+        const Vec2 toPart = Vec2{camera->WorldToScreen(view.UpgradePoint->Position())} - card;
+        const Vec2 direction = glm::length(toPart) > kShortestDirection ? glm::normalize(toPart) : Vec2{};
+
+        float room = glm::length(toPart);
+        for (const Rect& box : carBoxes) {
+            room = std::min(room, DistanceUntil(box, card, direction));
+        }
+        // Never into the car: a card that nearly touches it keeps its leader under itself.
+        const float reach = std::min(
+            room, std::max(std::min(kLongestLeader * pixel, room - kLeaderClearance * pixel), kShortestLeader * pixel));
+
+        view.Line->Owner().SetActive(true);
+        // It starts at the card's pivot, which is just inside the card, so that it comes out from under the card.
+        view.Line->Points = {GetUpgradePanelAnchor(type),
+                             camera->ScreenToWorld(card + direction * reach, camera->NearClip)};
     }
 }
 

@@ -26,7 +26,7 @@ public:
 
     /// The point of the world, on the camera's near plane, that lies behind the card's pivot.
     Vec3 GetUpgradePanelAnchor(UpgradeType upgradeType) const;
-    /// Shows the car's connector lines, each from its part to its card.
+    /// Shows the car's connector lines: from each card, a short leader toward its part that stops before the car.
     void UpdateLines(const CarProvider& car) const;
 
     void OnEnable() override { OnShowScreen(); }

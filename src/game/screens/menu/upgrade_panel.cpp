@@ -43,7 +43,9 @@ void UpgradePanel::UpdateInfoByData(const Asset<UpgradeData>& upgradeData) {
     buyButton->ClickEvent.AddUnique(this, &UpgradePanel::BuyUpgradeClick);
 
     if (upgrade.IsOpenByMission) {
-        openedByMissionText->SetText(FormatText("Complete Mission {0} to unlock", upgrade.OpenMissionNum + 1));
+        // The card opens once the reward of the mission at index OpenMissionNum - 1 is collected, and the mission
+        // screen counts missions from 1.
+        openedByMissionText->SetText(FormatText("Complete Mission {0} to unlock", upgrade.OpenMissionNum));
         openedByMissionGo->SetActive(!upgrade.IsOpenedByMission());
     }
     coverGo->SetActive(!upgrade.CanBuyIt());
