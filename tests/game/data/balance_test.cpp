@@ -65,6 +65,21 @@ TEST_F(Balance, CurvesGrowByTheirShapeAndRoundHalvesToEven) {
     EXPECT_THROW(Content::Parse<BalanceCurve>("MaxLevel: 0"), ContentError);
 }
 
+TEST_F(Balance, CopyingACurveEmptiesTheListFirstThenWritesEveryLevel) {
+    using testing::ElementsAre;
+    const std::pair<const char*, testing::Matcher<std::vector<float>>> cases[] = {
+        {"{MaxValue: 10, MaxLevel: 4}", ElementsAre(0, 2, 5, 8, 10)},
+        {"{MaxValue: 10, MaxLevel: 4, IsRounding: false}", ElementsAre(0, 2.5f, 5, 7.5f, 10)},
+        // A custom curve reads the list it is writing, which starts out empty.
+        {"{GrowthType: Custom, CustomValues: [5, 10, 20], MinValue: 3, MaxLevel: 3}", ElementsAre(3, 3, 3, 3)},
+    };
+    for (const auto& [yaml, values] : cases) {
+        BalanceCurve curve = *Content::Parse<BalanceCurve>(yaml);
+        curve.CopyCurveToCustomValues();
+        EXPECT_THAT(curve.customValues, values) << yaml;
+    }
+}
+
 TEST_F(Balance, AnUpgradeAnswersForThePlayersLevel) {
     PlayerData& player = *Shared.PlayerData;
     const UpgradeData& health = Shared.Upgrade(UpgradeType::Health);
