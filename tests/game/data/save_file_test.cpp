@@ -4,7 +4,9 @@
 
 #include <sys/resource.h>
 
+#include <bit>
 #include <csignal>
+#include <limits>
 
 namespace Testing {
 namespace {
@@ -81,6 +83,67 @@ TEST_F(SavedGame, ProgressComesBackExactlyAfterQuitting) {
     EXPECT_EQ(loaded.MusicVolume, 0.3f);
     EXPECT_THAT(PairsOf(loaded.NumberOfFailsPerLevel), ElementsAre(Pair(3, 1), Pair(1, 2)));
     EXPECT_EQ(WriteJson(&loaded, TypeOf<PlayerData>()), ReadFile(File));
+}
+
+TEST_F(SavedGame, EveryNumberAtTheEdgesOfItsKindReadsBackAsTheSameValue) {
+    using Float = std::numeric_limits<float>;
+    using Double = std::numeric_limits<double>;
+    using Int = std::numeric_limits<int>;
+    const std::tuple<float, double, int> cases[] = {
+        {Float::max(), Double::max(), Int::max()},
+        {Float::lowest(), Double::lowest(), Int::min()},
+        {Float::min(), Double::min(), 0},
+        {Float::denorm_min(), Double::denorm_min(), -1},
+        {-Float::denorm_min(), -Double::denorm_min(), 1},
+        {std::nextafter(Float::max(), 0.0f), std::nextafter(Double::max(), 0.0), Int::max() - 1},
+        {-0.0f, -0.0, Int::min() + 1},
+        {1.0f / 3, 1e17 / 3, 7},
+    };
+    PlayerData& player = *Shared.PlayerData;
+    for (const auto& [real, number, whole] : cases) {
+        player.Experience = player.MusicVolume = real;
+        player.Currency = player.Gasoline = number;
+        player.RadioWave = player.IdleRewardSeconds = whole;
+        player.NumberOfFailsPerLevel.Clear();
+        player.NumberOfFailsPerLevel.Add(whole, whole);
+        Shared.SaveData();
+
+        player.Experience = player.MusicVolume = 5.0f;
+        player.Currency = player.Gasoline = 5.0;
+        player.RadioWave = player.IdleRewardSeconds = 5;
+        player.NumberOfFailsPerLevel.Clear();
+        player.LoadData();
+        const std::string trace = ReadFile(File);
+        for (const float loaded : {player.Experience, player.MusicVolume}) {
+            EXPECT_EQ(std::bit_cast<uint32_t>(loaded), std::bit_cast<uint32_t>(real)) << trace;
+        }
+        for (const double loaded : {player.Currency, player.Gasoline}) {
+            EXPECT_EQ(std::bit_cast<uint64_t>(loaded), std::bit_cast<uint64_t>(number)) << trace;
+        }
+        EXPECT_THAT((std::array{player.RadioWave, player.IdleRewardSeconds}), ElementsAre(whole, whole)) << trace;
+        EXPECT_THAT(PairsOf(player.NumberOfFailsPerLevel), ElementsAre(Pair(whole, whole))) << trace;
+    }
+    EXPECT_THAT(TextsInTheFolder(), testing::SizeIs(1)) << "nothing was set aside";
+}
+
+TEST_F(SavedGame, AFloatReadsBackFromTheShortestTextThatNamesIt) {
+    // The text of the largest float is a little larger than the float itself; a little more would be infinite.
+    const std::pair<const char*, std::optional<float>> cases[] = {
+        {"3.4028235e+38", std::numeric_limits<float>::max()},
+        {"-3.4028235e+38", std::numeric_limits<float>::lowest()},
+        {"3.40282356e+38", std::numeric_limits<float>::max()},
+        {"3.4028236e+38", std::nullopt},
+        {"-3.5e+38", std::nullopt},
+        {"1e-45", std::numeric_limits<float>::denorm_min()},
+        {"1e-46", 0.0f},
+    };
+    Run.Log.Expect("is damaged");
+    for (const auto& [number, expected] : cases) {
+        const PlayerData& player = StartFrom(fmt::format(R"({{"Currency":900,"Experience":{}}})", number));
+        EXPECT_EQ(player.Currency, expected ? 900 : 50) << number;
+        EXPECT_EQ(player.Experience, expected.value_or(0.0f)) << number;
+    }
+    EXPECT_EQ(Run.Log.Count("is damaged"), 2);
 }
 
 TEST_F(SavedGame, LoadingTakesExactlyThePairsThatBothListsCover) {
