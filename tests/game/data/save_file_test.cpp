@@ -188,6 +188,41 @@ TEST_F(SavedGame, EveryDamagedFileIsKeptAndNothingOfItApplied) {
     EXPECT_TRUE(exists(File.parent_path() / "Data.PlayerData.damaged-4.json"));
 }
 
+TEST_F(SavedGame, AFileThatCannotBeReadStaysAndIsNeverSavedOver) {
+    Run.Log.Expect("saves nothing over it");
+    Run.Log.Expect("is not saved");
+    const std::pair<std::filesystem::path, const char*> cases[] = {
+        {"/proc/self/mem", "could not be read"}, // Whose first page gives an input/output error.
+        {File, "could not be looked for"},       // A link to itself.
+    };
+    for (const auto& [target, problem] : cases) {
+        std::filesystem::create_directories(File.parent_path());
+        std::filesystem::remove(File);
+        std::filesystem::create_symlink(target, File);
+        SharedData& data = StartData();
+        EXPECT_EQ(Run.Log.Count(problem), 1);
+        EXPECT_EQ(data.PlayerData->Currency, 50) << "the game starts anew and can be played";
+
+        data.PlayerData->Currency = 900;
+        data.SaveData();
+        data.SaveData();
+        EXPECT_EQ(read_symlink(File), target) << problem;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator{File.parent_path()}, {}), 1)
+            << "nothing was set aside or saved beside it";
+    }
+    EXPECT_EQ(Run.Log.Count("is not saved"), 4);
+
+    // Once the file can be read again, its progress is there, and is saved again.
+    std::filesystem::remove(File);
+    Shared.PlayerData->Currency = 700;
+    Shared.SaveData();
+    SharedData& data = StartData();
+    EXPECT_EQ(data.PlayerData->Currency, 700);
+    data.PlayerData->Currency = 800;
+    data.SaveData();
+    EXPECT_EQ(StartData().PlayerData->Currency, 800);
+}
+
 TEST_F(SavedGame, ASaveThatFailsLeavesTheOldFileWhole) {
     Run.Log.Expect("could not be saved");
     Shared.SaveData();
