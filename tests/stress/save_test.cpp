@@ -118,7 +118,15 @@ TEST_F(Save, CutOffAtAnyLengthItIsKeptAside) {
     }
 }
 
-TEST_F(Save, MutatedItStillLeadsToAGameThatCanBePlayed) {
+/// The mutations are shared out among parts, which run side by side and each stay well within a test's time.
+constexpr int kMutatedParts = 5;
+
+class MutatedSave : public Save, public testing::WithParamInterface<int> {
+protected:
+    MutatedSave() { _luck = RandomStream{Seed() ^ (0x9E3779B97F4A7C15u * static_cast<uint64_t>(GetParam()))}; }
+};
+
+TEST_P(MutatedSave, StillLeadsToAGameThatCanBePlayed) {
     constexpr std::array kValues{"-1",         "0",     "3",      "99",    "2147483647", "-2147483648",
                                  "4294967296", "1e38",  "-1e308", "1e308", "0.5",        "null",
                                  "true",       "false", "[]",     "{}",    R"("text")"};
@@ -130,7 +138,9 @@ TEST_F(Save, MutatedItStillLeadsToAGameThatCanBePlayed) {
     const auto any = [this](size_t count) { return static_cast<size_t>(_luck.Range(0, static_cast<int>(count))); };
 
     _game.Log.Expect("damaged");
-    for (int mutation = 0; mutation < Amount(60, 10'000) && !HasFailure(); ++mutation) {
+    const int mutations = Amount(60, 10'000);
+    const int last = mutations * (GetParam() + 1) / kMutatedParts;
+    for (int mutation = mutations * GetParam() / kMutatedParts; mutation < last && !HasFailure(); ++mutation) {
         std::string text = _goodText;
         if (mutation % 2 == 0) { // Still JSON, with a value that makes no sense.
             const auto [at, length] = values[any(values.size())];
@@ -147,6 +157,8 @@ TEST_F(Save, MutatedItStillLeadsToAGameThatCanBePlayed) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Part, MutatedSave, testing::Range(0, kMutatedParts));
 
 } // namespace
 } // namespace Testing
