@@ -80,6 +80,20 @@ TEST_F(Balance, CopyingACurveEmptiesTheListFirstThenWritesEveryLevel) {
     }
 }
 
+TEST_F(Balance, AnUpgradeListedTwiceIsNamedWhereTheSecondIsWritten) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"AllUpgrades:\n  - {UpgradeType: Health}\n  - {UpgradeType: Armor}\n  - {UpgradeType: Health}",
+         "(text):4: AllUpgrades: a second upgrade of the type Health"},
+        {"AllUpgrades:\n  - {UpgradeType: Health, IsBaseStat: true, StatType: Armor}\n"
+         "  - {UpgradeType: Armor, IsBaseStat: true, StatType: Armor}",
+         "(text):3: AllUpgrades: a second base stat upgrade of Armor"},
+    };
+    for (const auto& [yaml, message] : cases) {
+        EXPECT_THAT([yaml] { Content::Parse<StaticData>(yaml); },
+                    testing::ThrowsMessage<ContentError>(testing::StrEq(message)));
+    }
+}
+
 TEST_F(Balance, AnUpgradeAnswersForThePlayersLevel) {
     PlayerData& player = *Shared.PlayerData;
     const UpgradeData& health = Shared.Upgrade(UpgradeType::Health);
