@@ -110,15 +110,33 @@ TEST_F(Save, OnAFullDiskItSaysSoAndKeepsTheOldProgress) {
     }
 }
 
-TEST_F(Save, CutOffAtAnyLengthItIsKeptAside) {
+/// The longest tests share their work out among parts, which run side by side and each stay well within a test's
+/// time. Each part has luck of its own.
+class SavePart : public Save, public testing::WithParamInterface<int> {
+public:
+    static constexpr int kParts = 5;
+
+protected:
+    SavePart() { _luck = RandomStream{Seed() ^ (0x9E3779B97F4A7C15u * static_cast<uint64_t>(GetParam()))}; }
+
+    /// This part's share of the steps from 0 to `count`: the first, and the one after its last.
+    static std::pair<int, int> Share(int count) {
+        return {count * GetParam() / kParts, count * (GetParam() + 1) / kParts};
+    }
+};
+
+TEST_P(SavePart, CutOffAtAnyLengthItIsKeptAside) {
     _game.Log.Expect("damaged");
-    for (size_t length = 0; length < _goodText.size() && !HasFailure(); length += Amount(199, 1)) {
+    const int step = Amount(199, 1);
+    const auto [first, last] = Share((static_cast<int>(_goodText.size()) + step - 1) / step);
+    for (int cut = first; cut < last && !HasFailure(); ++cut) {
+        const size_t length = static_cast<size_t>(cut * step);
         StartOn(_goodText.substr(0, length));
         ASSERT_FALSE(_game.Player().IsGameLaunchedBefore) << length;
     }
 }
 
-TEST_F(Save, MutatedItStillLeadsToAGameThatCanBePlayed) {
+TEST_P(SavePart, MutatedItStillLeadsToAGameThatCanBePlayed) {
     constexpr std::array kValues{"-1",         "0",     "3",      "99",    "2147483647", "-2147483648",
                                  "4294967296", "1e38",  "-1e308", "1e308", "0.5",        "null",
                                  "true",       "false", "[]",     "{}",    R"("text")"};
@@ -130,7 +148,8 @@ TEST_F(Save, MutatedItStillLeadsToAGameThatCanBePlayed) {
     const auto any = [this](size_t count) { return static_cast<size_t>(_luck.Range(0, static_cast<int>(count))); };
 
     _game.Log.Expect("damaged");
-    for (int mutation = 0; mutation < Amount(60, 10'000) && !HasFailure(); ++mutation) {
+    const auto [first, last] = Share(Amount(60, 10'000));
+    for (int mutation = first; mutation < last && !HasFailure(); ++mutation) {
         std::string text = _goodText;
         if (mutation % 2 == 0) { // Still JSON, with a value that makes no sense.
             const auto [at, length] = values[any(values.size())];
@@ -147,6 +166,8 @@ TEST_F(Save, MutatedItStillLeadsToAGameThatCanBePlayed) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Part, SavePart, testing::Range(0, SavePart::kParts));
 
 } // namespace
 } // namespace Testing

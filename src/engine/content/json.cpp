@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 namespace Engine {
 namespace {
@@ -66,6 +68,18 @@ bool Fits(const Json& json) {
            json.get<double>() <= std::numeric_limits<Number>::max();
 }
 
+/// The shortest text of the largest float, 3.4028235e+38, is a little larger than that float, and reads back as it.
+/// Only a number that would round to infinity is too large.
+std::optional<float> AsFloat(const Json& json) {
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    const double halfStepAboveLargest =
+        std::ldexp(1.0, std::numeric_limits<float>::max_exponent - 1 - std::numeric_limits<float>::digits);
+    if (!json.is_number() || !(std::abs(json.get<double>()) < kLargest + halfStepAboveLargest)) {
+        return std::nullopt;
+    }
+    return static_cast<float>(std::clamp(json.get<double>(), -kLargest, kLargest));
+}
+
 void FromJson(const Json& json, void* value, const TypeInfo& type, std::string_view name) {
     const auto require = [name](bool isRight, std::string_view expected) {
         if (!isRight) {
@@ -84,10 +98,12 @@ void FromJson(const Json& json, void* value, const TypeInfo& type, std::string_v
         std::memcpy(value, &number, sizeof number);
         break;
     }
-    case Kind::Float:
-        require(Fits<float>(json), "a number");
-        json.get_to(*static_cast<float*>(value));
+    case Kind::Float: {
+        const std::optional<float> number = AsFloat(json);
+        require(number.has_value(), "a number");
+        *static_cast<float*>(value) = *number;
         break;
+    }
     case Kind::Double:
         require(Fits<double>(json), "a number");
         json.get_to(*static_cast<double*>(value));

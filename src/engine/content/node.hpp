@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,6 +13,17 @@ namespace Engine {
 class ContentError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+/// Thrown by a record's `OnLoaded` for a mistake in one of its fields, or in one item of a list field, so that the
+/// reader can name the line where that was written. Outside the reader it is a plain `std::invalid_argument`.
+class FieldMistake : public std::invalid_argument {
+public:
+    FieldMistake(std::string_view field, std::optional<size_t> item, const std::string& problem)
+        : std::invalid_argument(problem), Field(field), Item(item) {}
+
+    std::string Field; ///< As declared.
+    std::optional<size_t> Item;
 };
 
 /// A piece of a YAML document that remembers where it was written, also after being merged into another document.

@@ -57,11 +57,30 @@ void ReadWords(const Node& node, void* value, const TypeInfo& type) {
 void ReadMap(const Node& node, void* map, const TypeInfo& type, SceneObject* scope) {
     type.Reset(map, 0);
     for (const Node& entry : node.AsMap()) {
-        type.AddPair(map, [&](void* key, void* value) {
-            ReadValue({Node::Kind::Word, entry.Key, entry.Key, {}, entry.File, entry.Line}, key, type.Key(), scope);
-            ReadValue(entry, value, type.Element(), scope);
-        });
+        try {
+            type.AddPair(map, [&](void* key, void* value) {
+                ReadValue({Node::Kind::Word, entry.Key, entry.Key, {}, entry.File, entry.Line}, key, type.Key(), scope);
+                ReadValue(entry, value, type.Element(), scope);
+            });
+        } catch (const ContentError&) {
+            throw;
+        } catch (const std::exception& error) { // Two keys written differently that mean the same.
+            entry.Fail(error.what());
+        }
     }
+}
+
+/// Where a mistake that a record found in itself was written: at the item or the field it names, if the text has it.
+const Node& PlaceOf(const FieldMistake& mistake, const Node& record, const std::vector<Field>& fields) {
+    const auto field = std::ranges::find(fields, mistake.Field, &Field::Name);
+    const Node* entry = field == fields.end() ? nullptr : record.Find(ContentName(*field));
+    if (!entry) {
+        return record;
+    }
+    if (mistake.Item && entry->Type == Node::Kind::List && *mistake.Item < entry->Items.size()) {
+        return entry->Items[*mistake.Item];
+    }
+    return *entry;
 }
 
 void ReadRecord(const Node& node, void* record, const TypeInfo& type, SceneObject* scope) {
@@ -78,7 +97,11 @@ void ReadRecord(const Node& node, void* record, const TypeInfo& type, SceneObjec
         }
     }
     if (type.OnLoaded) {
-        type.OnLoaded(record);
+        try {
+            type.OnLoaded(record);
+        } catch (const FieldMistake& mistake) {
+            PlaceOf(mistake, node, fields).Fail(mistake.what());
+        }
     }
 }
 

@@ -4,6 +4,8 @@
 #include "engine/scene/scene_object.hpp"
 #include "game/utility/namespaces.hpp"
 
+#include <stdexcept>
+
 namespace Client {
 
 /// A scene component that has something to give to its object's entity.
@@ -40,9 +42,13 @@ public:
     void Provide(Entity entity) override { entity.Set(SceneObjectProvider{&Owner()}); }
 };
 
-/// Throws for an entity that has none.
+/// Throws for an entity that has none, and leaves it as it was.
 inline SceneObject& ObjectOf(Entity entity) {
-    return *entity.Get<SceneObjectProvider>().Value;
+    const SceneObjectProvider* provider = entity.Find<SceneObjectProvider>();
+    if (!provider) {
+        throw std::logic_error("The entity has no scene object.");
+    }
+    return *provider->Value;
 }
 
 inline Vec3 PositionOf(Entity entity) {

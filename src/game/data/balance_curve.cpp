@@ -35,10 +35,13 @@ float BalanceCurve::RoundToMultiple(float value, int multiple) {
 }
 
 void BalanceCurve::CopyCurveToCustomValues() {
-    // Gathered first: a custom curve reads the very list that is being replaced.
-    std::vector<float> values = GetValuesForLevels();
-    values.push_back(GetValueByLevel(maxLevel));
-    customValues = std::move(values);
+    // Emptied first, so a custom curve reads the list as it grows: its first value is `minValue`, and every later
+    // one repeats the last value written.
+    customValues.clear();
+    for (int level = 0; level <= maxLevel; ++level) {
+        const float value = GetValueByLevel(level);
+        customValues.push_back(isRounding ? std::nearbyint(value) : value);
+    }
 }
 
 std::vector<float> BalanceCurve::GetValuesForLevels() const {

@@ -21,23 +21,40 @@ void SaveFile::Write(void* record) const {
     }
 }
 
-bool SaveFile::Read(void* record) const {
-    if (std::error_code ignored; !std::filesystem::exists(_path, ignored)) {
-        return false;
+SaveFile::Reading SaveFile::Read(void* record) const {
+    std::error_code lookError;
+    if (!std::filesystem::exists(_path, lookError)) {
+        if (!lookError) {
+            return Reading::Missing;
+        }
+        Log::Error(FormatText("The save file could not be looked for, so the game starts anew and saves nothing over "
+                              "it: {0}",
+                              lookError.message()));
+        return Reading::Unreadable;
     }
+    std::string text;
     try {
-        const std::string text = ReadFile(_path);
-        Log::Info(text);
+        text = ReadFile(_path);
+    } catch (const std::exception& error) {
+        Log::Error(FormatText("The save file could not be read, so the game starts anew and saves nothing over it: {0}",
+                              error.what()));
+        return Reading::Unreadable;
+    }
+    Log::Info(text);
+    try {
         ReadJson(text, record, _type);
-        return true;
+        return Reading::Read;
     } catch (const std::exception& error) {
         Log::Error(FormatText("The save file is damaged, so the game starts anew: {0}", error.what()));
-        KeepAsDamaged();
-        return false;
+        return KeepAsDamaged() ? Reading::Damaged : Reading::Unreadable;
     }
 }
 
-void SaveFile::KeepAsDamaged() const {
+void SaveFile::ReportHeldBack() {
+    Log::Error("The game is not saved, so that the progress in the save file that could not be read stays as it is.");
+}
+
+bool SaveFile::KeepAsDamaged() const {
     std::error_code error;
     std::filesystem::path keptAs;
     for (int number = 1; keptAs.empty() || std::filesystem::exists(keptAs, error); ++number) {
@@ -45,10 +62,12 @@ void SaveFile::KeepAsDamaged() const {
     }
     std::filesystem::rename(_path, keptAs, error);
     if (error) {
-        Log::Error(FormatText("The damaged save file could not be moved aside: {0}", error.message()));
-    } else {
-        Log::Info(FormatText("The damaged save file is kept as {0}", keptAs.string()));
+        Log::Error(FormatText("The damaged save file could not be moved aside, so nothing is saved over it: {0}",
+                              error.message()));
+        return false;
     }
+    Log::Info(FormatText("The damaged save file is kept as {0}", keptAs.string()));
+    return true;
 }
 
 } // namespace Data

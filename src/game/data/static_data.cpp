@@ -1,5 +1,7 @@
 #include "game/data/static_data.hpp"
 
+#include "engine/content/node.hpp"
+#include "engine/core/text_format.hpp"
 #include "game/utility/numbers.hpp"
 
 #include <algorithm>
@@ -17,7 +19,16 @@ void StaticData::InjectData(Client::SharedData& sharedData) {
 void StaticData::BuildLookups() {
     AllUpgradeDataByUpgradeType.Clear();
     StatUpgradeDataByStatType.Clear();
-    for (const Asset<UpgradeData>& upgrade : AllUpgrades) {
+    for (size_t index = 0; index < AllUpgrades.size(); ++index) {
+        const Asset<UpgradeData>& upgrade = AllUpgrades[index];
+        if (AllUpgradeDataByUpgradeType.Contains(upgrade->UpgradeType)) {
+            throw FieldMistake("AllUpgrades", index,
+                               FormatText("a second upgrade of the type {0}", ToString(upgrade->UpgradeType)));
+        }
+        if (upgrade->IsBaseStat && StatUpgradeDataByStatType.Contains(upgrade->StatType)) {
+            throw FieldMistake("AllUpgrades", index,
+                               FormatText("a second base stat upgrade of {0}", ToString(upgrade->StatType)));
+        }
         AllUpgradeDataByUpgradeType.Add(upgrade->UpgradeType, upgrade);
         if (upgrade->IsBaseStat) {
             StatUpgradeDataByStatType.Add(upgrade->StatType, upgrade);

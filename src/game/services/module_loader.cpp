@@ -1,6 +1,7 @@
 #include "game/services/module_loader.hpp"
 
 #include "engine/async/scheduler.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "engine/scene/scenes.hpp"
 #include "game/data/dependencies_singleton.hpp"
@@ -42,6 +43,24 @@ void ModuleLoader::StartSwap(const std::string& scene, CleanUp cleanUp, Callback
 }
 
 Task<> ModuleLoader::Swap(std::string scene, CleanUp cleanUp, Ref<SceneObject> cover, Callback onLoaded) {
+    // However the swap ends, by its last step, an error or the loader's end, it lets go of the cover and the guard;
+    // otherwise the player would be left behind the cover for good.
+    struct Release {
+        Ref<ModuleLoader> Loader;
+        Ref<SceneObject> Cover;
+        ~Release() {
+            if (Loader) {
+                Loader->_isSwapping = false;
+            }
+            try {
+                if (Cover) {
+                    Cover->SetActive(false);
+                }
+            } catch (const std::exception& error) {
+                Log::Error(error.what());
+            }
+        }
+    } const release{this, cover};
     cover->SetActive(true);
     co_await Wait::Frames(kCoverFrames);
     if (!_previousLoadedScene.empty()) {
@@ -57,8 +76,6 @@ Task<> ModuleLoader::Swap(std::string scene, CleanUp cleanUp, Ref<SceneObject> c
     if (onLoaded) {
         onLoaded();
     }
-    cover->SetActive(false);
-    _isSwapping = false;
 }
 
 Task<> ModuleLoader::UnloadPreviousModule() {

@@ -35,7 +35,8 @@ struct Wagon {
 struct Convoy : Wagon {
     Vec3 Place;
     Asset<Convoy> Follower;
-    FIELDS_AFTER(Wagon, Place, Follower)
+    OrderedMap<int, Tyre> SpareBySeat;
+    FIELDS_AFTER(Wagon, Place, Follower, SpareBySeat)
 };
 
 /// A content folder of its own.
@@ -61,6 +62,7 @@ TEST_F(ContentFiles, AMistakeNamesItsFileLineAndField) {
         {"Tyres: 4", "a.yaml:1: Tyres: expected a list"},
         {"Name: #FF0000", "a.yaml:1: Name: expected a value"},
         {"Name: A\nName: B", "a.yaml:2: Name: written twice"},
+        {"SpareBySeat:\n  1: {}\n  2: {}\n  01: {}", "a.yaml:4: 01: The table already has the key 1."},
         {"Name: A\nTyres: [}", "a.yaml:2: "},
         {"\nFollower: gone.yaml", "a.yaml:2: Follower: there is no file 'gone.yaml'"},
         {"Follower: a.yaml", "a.yaml:1: Follower: 'a.yaml' needs itself"},

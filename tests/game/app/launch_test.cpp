@@ -34,5 +34,23 @@ TEST(Launch, ASwapAskedForDuringAnotherIsIgnoredAndTimeRunsAfterwards) {
     EXPECT_EQ(Time::Scale(), 1.0f);
 }
 
+TEST(Launch, ASwapThatFailsLetsGoOfTheCoverAndTheNextSwapHappens) {
+    Game game{InMenu()};
+    game.Log.Expect("the callback fails");
+    ModuleLoader& loader = *DependenciesSingleton::Instance().ModuleLoader;
+    loader.LoadGameModule([] { throw std::runtime_error("the callback fails"); });
+    EXPECT_TRUE(game.IsShown("ModuleLoadingScreen"));
+    game.Wait(1s);
+    EXPECT_EQ(game.Log.Count("the callback fails"), 1);
+    EXPECT_FALSE(loader.IsSwapping());
+    EXPECT_FALSE(game.IsShown("ModuleLoadingScreen"));
+
+    loader.LoadMenuModule();
+    game.WaitForModule();
+    EXPECT_TRUE(game.IsShown("MainMenuScreen"));
+    game.StartRide();
+    EXPECT_TRUE(game.CanTap("pauseButton")) << "the ride goes on as usual";
+}
+
 } // namespace
 } // namespace Testing

@@ -1,6 +1,7 @@
 #include "game/bridge/contact_providers.hpp"
 #include "game/bridge/ecs_helpers.hpp"
 #include "game/components/spawning.hpp"
+#include "game/services/game_cleaner.hpp"
 #include "support/workbench.hpp"
 
 namespace Testing {
@@ -21,6 +22,15 @@ TEST_F(Bridge, EachProvisionCopiesTheRecordsOfThatObjectAfresh) {
     EXPECT_EQ(second.Get<SpawnPointDataProvider>().Id, 4);
     EXPECT_THAT([&] { EcsHelpers::Req<SpawnPointProvider>(second); },
                 testing::ThrowsMessage<std::logic_error>("Entity has no Client.SpawnPointProvider component."));
+}
+
+TEST_F(Bridge, AskingForTheObjectOfAnEntityWithoutOneChangesNothing) {
+    const Entity bare = EcsHelpers::NewEntityWith(World, SpawnPointDataProvider{{}, 3});
+    EXPECT_THROW(ObjectOf(bare), std::logic_error);
+    EXPECT_FALSE(bare.Has<SceneObjectProvider>());
+
+    GameCleaner{World}.CleanAfterUnload();
+    EXPECT_TRUE(bare.IsAlive()) << "the sweep after a swap takes only entities whose object is gone";
 }
 
 TEST_F(Bridge, AContainerListsInactiveChildrenTooAndSparesThoseWhoseEntityIsDead) {

@@ -65,6 +65,35 @@ TEST_F(Balance, CurvesGrowByTheirShapeAndRoundHalvesToEven) {
     EXPECT_THROW(Content::Parse<BalanceCurve>("MaxLevel: 0"), ContentError);
 }
 
+TEST_F(Balance, CopyingACurveEmptiesTheListFirstThenWritesEveryLevel) {
+    using testing::ElementsAre;
+    const std::pair<const char*, testing::Matcher<std::vector<float>>> cases[] = {
+        {"{MaxValue: 10, MaxLevel: 4}", ElementsAre(0, 2, 5, 8, 10)},
+        {"{MaxValue: 10, MaxLevel: 4, IsRounding: false}", ElementsAre(0, 2.5f, 5, 7.5f, 10)},
+        // A custom curve reads the list it is writing, which starts out empty.
+        {"{GrowthType: Custom, CustomValues: [5, 10, 20], MinValue: 3, MaxLevel: 3}", ElementsAre(3, 3, 3, 3)},
+    };
+    for (const auto& [yaml, values] : cases) {
+        BalanceCurve curve = *Content::Parse<BalanceCurve>(yaml);
+        curve.CopyCurveToCustomValues();
+        EXPECT_THAT(curve.customValues, values) << yaml;
+    }
+}
+
+TEST_F(Balance, AnUpgradeListedTwiceIsNamedWhereTheSecondIsWritten) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"AllUpgrades:\n  - {UpgradeType: Health}\n  - {UpgradeType: Armor}\n  - {UpgradeType: Health}",
+         "(text):4: AllUpgrades: a second upgrade of the type Health"},
+        {"AllUpgrades:\n  - {UpgradeType: Health, IsBaseStat: true, StatType: Armor}\n"
+         "  - {UpgradeType: Armor, IsBaseStat: true, StatType: Armor}",
+         "(text):3: AllUpgrades: a second base stat upgrade of Armor"},
+    };
+    for (const auto& [yaml, message] : cases) {
+        EXPECT_THAT([yaml] { Content::Parse<StaticData>(yaml); },
+                    testing::ThrowsMessage<ContentError>(testing::StrEq(message)));
+    }
+}
+
 TEST_F(Balance, AnUpgradeAnswersForThePlayersLevel) {
     PlayerData& player = *Shared.PlayerData;
     const UpgradeData& health = Shared.Upgrade(UpgradeType::Health);

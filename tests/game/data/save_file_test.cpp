@@ -4,7 +4,9 @@
 
 #include <sys/resource.h>
 
+#include <bit>
 #include <csignal>
+#include <limits>
 
 namespace Testing {
 namespace {
@@ -83,6 +85,67 @@ TEST_F(SavedGame, ProgressComesBackExactlyAfterQuitting) {
     EXPECT_EQ(WriteJson(&loaded, TypeOf<PlayerData>()), ReadFile(File));
 }
 
+TEST_F(SavedGame, EveryNumberAtTheEdgesOfItsKindReadsBackAsTheSameValue) {
+    using Float = std::numeric_limits<float>;
+    using Double = std::numeric_limits<double>;
+    using Int = std::numeric_limits<int>;
+    const std::tuple<float, double, int> cases[] = {
+        {Float::max(), Double::max(), Int::max()},
+        {Float::lowest(), Double::lowest(), Int::min()},
+        {Float::min(), Double::min(), 0},
+        {Float::denorm_min(), Double::denorm_min(), -1},
+        {-Float::denorm_min(), -Double::denorm_min(), 1},
+        {std::nextafter(Float::max(), 0.0f), std::nextafter(Double::max(), 0.0), Int::max() - 1},
+        {-0.0f, -0.0, Int::min() + 1},
+        {1.0f / 3, 1e17 / 3, 7},
+    };
+    PlayerData& player = *Shared.PlayerData;
+    for (const auto& [real, number, whole] : cases) {
+        player.Experience = player.MusicVolume = real;
+        player.Currency = player.Gasoline = number;
+        player.RadioWave = player.IdleRewardSeconds = whole;
+        player.NumberOfFailsPerLevel.Clear();
+        player.NumberOfFailsPerLevel.Add(whole, whole);
+        Shared.SaveData();
+
+        player.Experience = player.MusicVolume = 5.0f;
+        player.Currency = player.Gasoline = 5.0;
+        player.RadioWave = player.IdleRewardSeconds = 5;
+        player.NumberOfFailsPerLevel.Clear();
+        player.LoadData();
+        const std::string trace = ReadFile(File);
+        for (const float loaded : {player.Experience, player.MusicVolume}) {
+            EXPECT_EQ(std::bit_cast<uint32_t>(loaded), std::bit_cast<uint32_t>(real)) << trace;
+        }
+        for (const double loaded : {player.Currency, player.Gasoline}) {
+            EXPECT_EQ(std::bit_cast<uint64_t>(loaded), std::bit_cast<uint64_t>(number)) << trace;
+        }
+        EXPECT_THAT((std::array{player.RadioWave, player.IdleRewardSeconds}), ElementsAre(whole, whole)) << trace;
+        EXPECT_THAT(PairsOf(player.NumberOfFailsPerLevel), ElementsAre(Pair(whole, whole))) << trace;
+    }
+    EXPECT_THAT(TextsInTheFolder(), testing::SizeIs(1)) << "nothing was set aside";
+}
+
+TEST_F(SavedGame, AFloatReadsBackFromTheShortestTextThatNamesIt) {
+    // The text of the largest float is a little larger than the float itself; a little more would be infinite.
+    const std::pair<const char*, std::optional<float>> cases[] = {
+        {"3.4028235e+38", std::numeric_limits<float>::max()},
+        {"-3.4028235e+38", std::numeric_limits<float>::lowest()},
+        {"3.40282356e+38", std::numeric_limits<float>::max()},
+        {"3.4028236e+38", std::nullopt},
+        {"-3.5e+38", std::nullopt},
+        {"1e-45", std::numeric_limits<float>::denorm_min()},
+        {"1e-46", 0.0f},
+    };
+    Run.Log.Expect("is damaged");
+    for (const auto& [number, expected] : cases) {
+        const PlayerData& player = StartFrom(fmt::format(R"({{"Currency":900,"Experience":{}}})", number));
+        EXPECT_EQ(player.Currency, expected ? 900 : 50) << number;
+        EXPECT_EQ(player.Experience, expected.value_or(0.0f)) << number;
+    }
+    EXPECT_EQ(Run.Log.Count("is damaged"), 2);
+}
+
 TEST_F(SavedGame, LoadingTakesExactlyThePairsThatBothListsCover) {
     ReplaceFile(File, R"({"UpgradesLevel":{"keyData":[2,1,2,3,4],"valueData":[5,6,7]},"Missions":[],"Nickname":1})");
     PlayerData& player = *Shared.PlayerData;
@@ -123,6 +186,41 @@ TEST_F(SavedGame, EveryDamagedFileIsKeptAndNothingOfItApplied) {
     Shared.SaveData();
     EXPECT_THAT(TextsInTheFolder(), testing::AllOf(testing::IsSupersetOf(damaged), testing::SizeIs(5)));
     EXPECT_TRUE(exists(File.parent_path() / "Data.PlayerData.damaged-4.json"));
+}
+
+TEST_F(SavedGame, AFileThatCannotBeReadStaysAndIsNeverSavedOver) {
+    Run.Log.Expect("saves nothing over it");
+    Run.Log.Expect("is not saved");
+    const std::pair<std::filesystem::path, const char*> cases[] = {
+        {"/proc/self/mem", "could not be read"}, // Whose first page gives an input/output error.
+        {File, "could not be looked for"},       // A link to itself.
+    };
+    for (const auto& [target, problem] : cases) {
+        std::filesystem::create_directories(File.parent_path());
+        std::filesystem::remove(File);
+        std::filesystem::create_symlink(target, File);
+        SharedData& data = StartData();
+        EXPECT_EQ(Run.Log.Count(problem), 1);
+        EXPECT_EQ(data.PlayerData->Currency, 50) << "the game starts anew and can be played";
+
+        data.PlayerData->Currency = 900;
+        data.SaveData();
+        data.SaveData();
+        EXPECT_EQ(read_symlink(File), target) << problem;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator{File.parent_path()}, {}), 1)
+            << "nothing was set aside or saved beside it";
+    }
+    EXPECT_EQ(Run.Log.Count("is not saved"), 4);
+
+    // Once the file can be read again, its progress is there, and is saved again.
+    std::filesystem::remove(File);
+    Shared.PlayerData->Currency = 700;
+    Shared.SaveData();
+    SharedData& data = StartData();
+    EXPECT_EQ(data.PlayerData->Currency, 700);
+    data.PlayerData->Currency = 800;
+    data.SaveData();
+    EXPECT_EQ(StartData().PlayerData->Currency, 800);
 }
 
 TEST_F(SavedGame, ASaveThatFailsLeavesTheOldFileWhole) {
