@@ -110,22 +110,22 @@ TEST_F(Save, OnAFullDiskItSaysSoAndKeepsTheOldProgress) {
     }
 }
 
-/// The longest tests share their work out among parts, which run side by side and each stay well within a test's
-/// time. Each part has luck of its own.
-class SavePart : public Save, public testing::WithParamInterface<int> {
+/// The longest tests deal their work out in shares, which run side by side and each stay well within a test's
+/// time. Each share has luck of its own.
+class SaveShare : public Save, public testing::WithParamInterface<int> {
 public:
-    static constexpr int kParts = 5;
+    static constexpr int kShares = 5;
 
 protected:
-    SavePart() { _luck = RandomStream{Seed() ^ (0x9E3779B97F4A7C15u * static_cast<uint64_t>(GetParam()))}; }
+    SaveShare() { _luck = RandomStream{Seed() ^ (0x9E3779B97F4A7C15u * static_cast<uint64_t>(GetParam()))}; }
 
-    /// This part's share of the steps from 0 to `count`: the first, and the one after its last.
+    /// This share's part of the steps from 0 to `count`: the first, and the one after its last.
     static std::pair<int, int> Share(int count) {
-        return {count * GetParam() / kParts, count * (GetParam() + 1) / kParts};
+        return {count * GetParam() / kShares, count * (GetParam() + 1) / kShares};
     }
 };
 
-TEST_P(SavePart, CutOffAtAnyLengthItIsKeptAside) {
+TEST_P(SaveShare, CutOffAtAnyLengthItIsKeptAside) {
     _game.Log.Expect("damaged");
     const int step = Amount(199, 1);
     const auto [first, last] = Share((static_cast<int>(_goodText.size()) + step - 1) / step);
@@ -136,7 +136,7 @@ TEST_P(SavePart, CutOffAtAnyLengthItIsKeptAside) {
     }
 }
 
-TEST_P(SavePart, MutatedItStillLeadsToAGameThatCanBePlayed) {
+TEST_P(SaveShare, MutatedItStillLeadsToAGameThatCanBePlayed) {
     constexpr std::array kValues{"-1",         "0",     "3",      "99",    "2147483647", "-2147483648",
                                  "4294967296", "1e38",  "-1e308", "1e308", "0.5",        "null",
                                  "true",       "false", "[]",     "{}",    R"("text")"};
@@ -167,7 +167,7 @@ TEST_P(SavePart, MutatedItStillLeadsToAGameThatCanBePlayed) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Part, SavePart, testing::Range(0, SavePart::kParts));
+INSTANTIATE_TEST_SUITE_P(Shares, SaveShare, testing::Range(0, SaveShare::kShares));
 
 } // namespace
 } // namespace Testing
