@@ -8,23 +8,10 @@ save=$work/data/SaveData/Data.PlayerData.json
 pid=
 trap '[ -z "$pid" ] || kill -9 "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 
-fail() {
-  echo "FAILED: $1"
-  tail -n 20 "$work/log" | cut -c 1-300
-  exit 1
-}
-
-# Tries a command for up to a minute.
-await() {
-  for _ in $(seq 120); do
-    "$@" && return
-    sleep 0.5
-  done
-  fail "waited in vain for: $*"
-}
+# shellcheck source=window_checks.sh
+source "$(dirname "$0")/window_checks.sh"
 
 run() { "$build/ashroad" --data-dir "$work/data" --time-url '' "$@" >"$work/log" 2>&1; }
-logged() { grep -q "$1" "$work/log"; }
 
 start() {
   "$build/ashroad" --data-dir "$work/data" --time-url '' >"$work/log" 2>&1 &

@@ -9,21 +9,8 @@ pid=
 manager=
 trap '[ -z "$pid" ] || kill -9 "$pid" 2>/dev/null; [ -z "$manager" ] || kill "$manager" 2>/dev/null; rm -rf "$work"' EXIT
 
-fail() {
-  echo "FAILED: $1"
-  tail -n 20 "$work/log" | cut -c 1-300
-  exit 1
-}
-
-await() {
-  for _ in $(seq 120); do
-    "$@" && return
-    sleep 0.5
-  done
-  fail "waited in vain for: $*"
-}
-
-logged() { grep -q "$1" "$work/log"; }
+# shellcheck source=window_checks.sh
+source "$(dirname "$0")/window_checks.sh"
 
 # Sets X, Y, WIDTH and HEIGHT of the window's inside, and FRAME_W and FRAME_H of what the manager adds around it.
 measure() {
