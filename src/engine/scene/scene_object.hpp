@@ -86,6 +86,13 @@ public:
         return all;
     }
 
+    /// The same into a list of the caller's, so that a search every frame allocates nothing once the list has grown.
+    template <class T>
+    void FindAllInChildren(std::vector<T*>& into, Search search = Search::ActiveOnly) const {
+        into.clear();
+        Collect(into, search);
+    }
+
     template <class T>
     T* FindInChildren(Search search = Search::ActiveOnly) const {
         const std::vector<T*> all = FindAllInChildren<T>(search);

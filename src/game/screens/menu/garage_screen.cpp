@@ -29,12 +29,14 @@ constexpr float kShortestLeader = 20.0f;
 constexpr float kLeaderClearance = 10.0f;
 
 /// Where the car is on screen: the box around each of its meshes, so that the gaps between its parts stay open.
-std::vector<Rect> CarOnScreen(const CarProvider& car, const Camera& camera) {
-    std::vector<Rect> boxes;
+void FindCarOnScreen(const CarProvider& car, const Camera& camera, std::vector<MeshRenderer*>& renderers,
+                     std::vector<Rect>& boxes) {
+    boxes.clear();
     if (!car.View.Main) {
-        return boxes;
+        return;
     }
-    for (const MeshRenderer* renderer : car.View.Main->FindAllInChildren<MeshRenderer>()) {
+    car.View.Main->FindAllInChildren(renderers);
+    for (const MeshRenderer* renderer : renderers) {
         const Mesh* mesh = renderer->ShownMesh();
         if (!mesh || mesh->Vertices().empty()) {
             continue;
@@ -46,7 +48,6 @@ std::vector<Rect> CarOnScreen(const CarProvider& car, const Camera& camera) {
         }
         boxes.push_back(box);
     }
-    return boxes;
 }
 
 /// How far a ray goes until it enters the box: 0 when it starts inside, and infinity when it misses.
@@ -103,10 +104,10 @@ Vec3 GarageScreen::GetUpgradePanelAnchor(UpgradeType upgradeType) const {
     return camera->ScreenToWorld(Vec2{upgradePanelsByType[upgradeType]->RectT().Owner().Position()}, camera->NearClip);
 }
 
-void GarageScreen::UpdateLines(const CarProvider& car) const {
+void GarageScreen::UpdateLines(const CarProvider& car) {
     const Ref<Camera> camera = Camera::Main();
     const float pixel = static_cast<float>(Screen::Size().y) / static_cast<float>(Screen::kFirstSize.y);
-    const std::vector<Rect> carBoxes = CarOnScreen(car, *camera);
+    FindCarOnScreen(car, *camera, _carRenderers, _carBoxes);
     for (const auto& [type, view] : car.Upgrades) {
         if (!view.Line) {
             continue;
@@ -116,7 +117,7 @@ void GarageScreen::UpdateLines(const CarProvider& car) const {
         const Vec2 direction = glm::length(toPart) > kShortestDirection ? glm::normalize(toPart) : Vec2{};
 
         float room = glm::length(toPart);
-        for (const Rect& box : carBoxes) {
+        for (const Rect& box : _carBoxes) {
             room = std::min(room, DistanceUntil(box, card, direction));
         }
         // Never into the car: a card that nearly touches it keeps its leader under itself.
