@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the real program in a real window, clicks it with the mouse, and ends it with a signal.
-# usage: xvfb-run program_test.sh BUILD_FOLDER
+# usage: on_own_display.sh WIDTHxHEIGHT program_test.sh BUILD_FOLDER
 set -euo pipefail
 build=$1
 work=$(mktemp -d)

@@ -3,7 +3,7 @@
 
 fail() {
   echo "FAILED: $1"
-  tail -n 20 "$work/log" | cut -c 1-300
+  [ ! -f "$work/log" ] || tail -n 20 "$work/log" | cut -c 1-300
   exit 1
 }
 

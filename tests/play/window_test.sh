@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program on whatever display it is given, under a window manager, and checks that the first window
 # fits the display with its frame, is as large as it can be, and that F11 takes it to full screen and back.
-# usage: xvfb-run window_test.sh BUILD_FOLDER
+# usage: on_own_display.sh WIDTHxHEIGHT window_test.sh BUILD_FOLDER
 set -euo pipefail
 build=$1
 work=$(mktemp -d)
@@ -25,7 +25,10 @@ measure() {
 is_full_screen() { measure && [ "$WIDTH" -eq "$screen_w" ] && [ "$HEIGHT" -eq "$screen_h" ]; }
 is_windowed() { measure && [ "$WIDTH" -eq "$first_w" ] && [ "$HEIGHT" -eq "$first_h" ]; }
 has_frame() { xprop -id "$window" _NET_FRAME_EXTENTS | grep -q '= '; }
-manages() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+manages() {
+  kill -0 "$manager" 2>/dev/null || fail "the window manager ended at its start"
+  xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+}
 
 read -r screen_w screen_h < <(xdotool getdisplaygeometry)
 openbox >/dev/null 2>&1 &
