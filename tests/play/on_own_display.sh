@@ -12,19 +12,13 @@ trap '[ -z "$server" ] || kill "$server" 2>/dev/null; rm -rf "$work"' EXIT
 Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/log" &
 server=$!
 for _ in $(seq 300); do
-  grep -q '^[0-9][0-9]*$' "$work/display" 2>/dev/null && break
-  kill -0 "$server" 2>/dev/null || {
-    echo "FAILED: the X server did not start"
-    cat "$work/log"
-    exit 1
-  }
+  if grep -q '^[0-9][0-9]*$' "$work/display"; then
+    DISPLAY=:$(cat "$work/display") "$@"
+    exit
+  fi
+  kill -0 "$server" 2>/dev/null || break
   sleep 0.1
 done
-grep -q '^[0-9][0-9]*$' "$work/display" || {
-  echo "FAILED: the X server gave no display within 30 s"
-  exit 1
-}
-
-status=0
-DISPLAY=:$(cat "$work/display") XAUTHORITY=/dev/null "$@" || status=$?
-exit "$status"
+echo "FAILED: the X server gave no display"
+tail -n 20 "$work/log"
+exit 1
