@@ -27,7 +27,7 @@ is_windowed() { measure && [ "$WIDTH" -eq "$first_w" ] && [ "$HEIGHT" -eq "$firs
 has_frame() { xprop -id "$window" _NET_FRAME_EXTENTS | grep -q '= '; }
 manages() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 
-# Now and then, on a busy machine, the manager gives up as it starts; it is then started again, twice at most.
+# Should the manager give up as it starts, what it said is shown and it is started again, twice at most.
 start_the_manager() {
   for attempt in 1 2 3; do
     openbox >"$work/manager.log" 2>&1 &
