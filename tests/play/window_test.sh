@@ -25,28 +25,15 @@ measure() {
 is_full_screen() { measure && [ "$WIDTH" -eq "$screen_w" ] && [ "$HEIGHT" -eq "$screen_h" ]; }
 is_windowed() { measure && [ "$WIDTH" -eq "$first_w" ] && [ "$HEIGHT" -eq "$first_h" ]; }
 has_frame() { xprop -id "$window" _NET_FRAME_EXTENTS | grep -q '= '; }
-manages() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-
-# Should the manager give up as it starts, what it said is shown and it is started again, twice at most.
-start_the_manager() {
-  for attempt in 1 2 3; do
-    openbox >"$work/manager.log" 2>&1 &
-    manager=$!
-    for _ in $(seq 120); do
-      manages && return
-      kill -0 "$manager" 2>/dev/null || break
-      sleep 0.5
-    done
-    kill -0 "$manager" 2>/dev/null && fail "waited in vain for the window manager"
-    wait "$manager" || true
-    echo "The window manager ended at its start (attempt $attempt), saying:"
-    cat "$work/manager.log"
-  done
-  fail "the window manager would not start"
+manages() {
+  kill -0 "$manager" 2>/dev/null || { cat "$work/manager.log"; fail "the window manager ended at its start"; }
+  xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
 }
 
 read -r screen_w screen_h < <(xdotool getdisplaygeometry)
-start_the_manager
+openbox >"$work/manager.log" 2>&1 &
+manager=$!
+await manages
 
 "$build/ashroad" --data-dir "$work/data" --time-url '' >"$work/log" 2>&1 &
 pid=$!
