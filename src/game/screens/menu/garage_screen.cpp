@@ -1,5 +1,6 @@
 #include "game/screens/menu/garage_screen.hpp"
 
+#include "engine/animation/animator.hpp"
 #include "engine/core/screen.hpp"
 #include "engine/ecs/filter.hpp"
 #include "engine/render/camera.hpp"
@@ -21,6 +22,15 @@ namespace Client {
 namespace {
 
 using GarageCars = Filter<GarageCarTagProvider, CarProvider>;
+
+constexpr AnimatorParameter kIsShopping{"IsShopping"};
+
+/// The turret comes to rest while the cards are open, so that the lines to what is bolted onto it hold still.
+void HoldTurret(const CarProvider& car, bool isHeld) {
+    if (Animator* animator = car.View.Main->Parent()->FindComponent<Animator>()) {
+        animator->SetBool(kIsShopping, isHeld);
+    }
+}
 
 // A card's line is a short leader toward its part that stops before the car, so that the car stays clear. In pixels
 // of a picture that is 720 high.
@@ -142,6 +152,7 @@ void GarageScreen::OnShow() {
     for (const auto& [entity, car] : GarageCars{*_ecsWorld}) {
         PlayClick();
         car.UpdateAllViews(Player());
+        HoldTurret(car, true);
         UpdateLines(car);
     }
 }
@@ -156,6 +167,7 @@ void GarageScreen::OnHide() {
             continue;
         }
         car.UpdateAllViews(Player());
+        HoldTurret(car, false);
         for (const auto& [type, view] : car.Upgrades) {
             if (view.Line) {
                 view.Line->Owner().SetActive(false);
