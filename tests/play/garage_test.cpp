@@ -13,6 +13,10 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <limits>
+#include <map>
+#include <optional>
+#include <set>
 
 namespace Testing {
 namespace {
@@ -135,71 +139,210 @@ TEST(Garage, ALockedCardNamesTheMissionWhoseRewardOpensIt) {
     }
 }
 
-/// Whether the point is on the car as the camera sees it, on any of its triangles.
-bool IsOnCar(Game& game, const Vec2& point) {
-    const Camera& camera = *Camera::Main();
-    for (const MeshRenderer* renderer : game.Car().Get<CarProvider>().View.Main->FindAllInChildren<MeshRenderer>()) {
-        const Mesh& mesh = *renderer->ShownMesh();
-        const auto seen = [&](int index) {
-            return Vec2{camera.WorldToScreen(renderer->Owner().ToWorld(mesh.Vertices()[index].Position))};
-        };
-        for (size_t corner = 0; corner + 2 < mesh.Triangles().size(); corner += 3) {
-            const Vec2 a = seen(mesh.Triangles()[corner]);
-            const Vec2 b = seen(mesh.Triangles()[corner + 1]);
-            const Vec2 c = seen(mesh.Triangles()[corner + 2]);
-            const auto side = [&point](const Vec2& from, const Vec2& to) {
-                return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
-            };
-            const float ab = side(a, b);
-            const float bc = side(b, c);
-            const float ca = side(c, a);
-            if ((ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0)) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-TEST(Garage, EachCardsLeaderPointsAtItsPartAndLeavesTheCarClearAtAnyWindowSize) {
-    Game game{InMenu().With([](SharedData& data) {
-        for (auto& [type, level] : data.PlayerData->UpgradesLevel) {
-            level = data.Upgrade(type).MaxLevel; // Every part that sticks out is on.
-        }
-    })};
-    game.Tap("garageButton");
-    const UpgradeViewsByType& views = game.Car().Get<CarProvider>().Upgrades;
-    const auto shownLines = [&views] {
-        return std::ranges::count_if(views,
-                                     [](const auto& pair) { return pair.second.Line && pair.second.Line->IsLive(); });
+/// The garage car as the camera sees it: each of its triangles on the screen, and whose it is. The parts that are not
+/// bought are kept too, to know where they will go.
+class CarOnScreen {
+public:
+    /// What is seen first at a point of the screen.
+    struct Sight {
+        bool IsCar = false;              ///< Something of the car at all.
+        std::optional<UpgradeType> Part; ///< The upgrade whose part it is; none on the car itself.
     };
-    EXPECT_GT(shownLines(), 0);
 
-    for (const glm::ivec2& size : {glm::ivec2{1280, 720}, glm::ivec2{960, 720}, glm::ivec2{2400, 1080}}) {
-        game.Runtime().Resize(size);
-        game.Wait(3s);
-        for (const auto& [type, view] : views) {
-            if (view.Line) {
-                SCOPED_TRACE(FormatText("{0} at {1}x{2}", type, size.x, size.y));
-                const Camera& camera = *Camera::Main();
-                const Vec2 start{camera.WorldToScreen(view.Line->Points.front())};
-                const Vec2 end{camera.WorldToScreen(view.Line->Points.back())};
-                const Vec2 part{camera.WorldToScreen(view.UpgradePoint->Position())};
-                const Rect card = game.Object(ToString(type) + "Card").GetComponent<RectTransform>().ScreenRect();
-                EXPECT_LT(glm::distance(start, glm::clamp(start, card.Min, card.Max)), 2.0f);
-                EXPECT_FALSE(card.Contains(end)) << "a leader shows beside its card";
-                EXPECT_GT(glm::dot(glm::normalize(end - start), glm::normalize(part - start)), 0.999f);
-                EXPECT_LT(glm::distance(start, end), glm::distance(start, part));
-                for (float share = 0.0f; share <= 1.0f; share += 0.1f) {
-                    const Vec2 point = glm::mix(start, end, share);
-                    EXPECT_FALSE(IsOnCar(game, point))
-                        << "the leader crosses the car at " << point.x << ", " << point.y;
+    explicit CarOnScreen(const CarProvider& car) {
+        const Camera& camera = *Camera::Main();
+        std::set<const MeshRenderer*> ofParts;
+        for (const auto& [type, view] : car.Upgrades) {
+            for (const Ref<SceneObject>& stage : view.UpgradeViews) {
+                for (const MeshRenderer* renderer : stage->FindAllInChildren<MeshRenderer>(Search::IncludeInactive)) {
+                    Add(*renderer, camera, type);
+                    ofParts.insert(renderer);
                 }
             }
         }
+        for (const MeshRenderer* renderer : car.View.Main->FindAllInChildren<MeshRenderer>()) {
+            if (!ofParts.contains(renderer)) {
+                Add(*renderer, camera, std::nullopt);
+            }
+        }
     }
-    game.Tap("GarageScreen/backButton");
-    EXPECT_EQ(shownLines(), 0);
+
+    Sight At(const Vec2& point) const {
+        Sight sight;
+        float nearest = std::numeric_limits<float>::infinity();
+        for (const Triangle& triangle : _triangles) {
+            if (const std::optional<float> depth = triangle.DepthAt(point);
+                triangle.IsShown && depth && *depth < nearest) {
+                nearest = *depth;
+                sight = {true, triangle.Part};
+            }
+        }
+        return sight;
+    }
+
+    /// Whether the upgrade's part covers the point, in any of its stages and whether it is bought or not.
+    bool IsUnder(UpgradeType type, const Vec2& point) const {
+        return std::ranges::any_of(
+            _triangles, [&](const Triangle& triangle) { return triangle.Part == type && triangle.DepthAt(point); });
+    }
+
+private:
+    struct Triangle {
+        Vec3 A, B, C; ///< On the screen, with the depth as Z.
+        std::optional<UpgradeType> Part;
+        bool IsShown;
+
+        std::optional<float> DepthAt(const Vec2& point) const {
+            const float area = (B.x - A.x) * (C.y - A.y) - (B.y - A.y) * (C.x - A.x);
+            if (std::abs(area) < 1e-6f) {
+                return std::nullopt;
+            }
+            const float a = ((B.x - point.x) * (C.y - point.y) - (B.y - point.y) * (C.x - point.x)) / area;
+            const float b = ((C.x - point.x) * (A.y - point.y) - (C.y - point.y) * (A.x - point.x)) / area;
+            const float c = 1.0f - a - b;
+            if (a < 0.0f || b < 0.0f || c < 0.0f) {
+                return std::nullopt;
+            }
+            return a * A.z + b * B.z + c * C.z;
+        }
+    };
+
+    void Add(const MeshRenderer& renderer, const Camera& camera, std::optional<UpgradeType> part) {
+        const Mesh& mesh = *renderer.ShownMesh();
+        const auto seen = [&](int index) {
+            return camera.WorldToScreen(renderer.Owner().ToWorld(mesh.Vertices().at(index).Position));
+        };
+        const bool isShown = renderer.Owner().IsActiveInHierarchy();
+        for (size_t corner = 0; corner + 2 < mesh.Triangles().size(); corner += 3) {
+            _triangles.push_back({seen(mesh.Triangles()[corner]), seen(mesh.Triangles()[corner + 1]),
+                                  seen(mesh.Triangles()[corner + 2]), part, isShown});
+        }
+    }
+
+    std::vector<Triangle> _triangles;
+};
+
+/// Whether the two segments cross, and not merely touch.
+bool Cross(const Vec2& a, const Vec2& b, const Vec2& c, const Vec2& d) {
+    const auto side = [](const Vec2& from, const Vec2& to, const Vec2& point) {
+        return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+    };
+    return side(a, b, c) * side(a, b, d) < 0.0f && side(c, d, a) * side(c, d, b) < 0.0f;
+}
+
+/// Where the line is on the screen, point by point from its card.
+std::vector<Vec2> Seen(const LineRenderer& line) {
+    std::vector<Vec2> points;
+    for (const Vec3& point : line.Points) {
+        points.emplace_back(Camera::Main()->WorldToScreen(point));
+    }
+    return points;
+}
+
+/// The first place along the line where it is over what it should not be, or nothing.
+std::optional<std::string> FirstFault(const std::vector<Vec2>& line, UpgradeType type, const CarOnScreen& car,
+                                      bool othersMayBeInTheWay) {
+    for (size_t stretch = 1; stretch < line.size(); ++stretch) {
+        const int steps = std::max(1, static_cast<int>(glm::distance(line[stretch - 1], line[stretch])));
+        for (int step = 0; step <= steps; ++step) {
+            const Vec2 at =
+                glm::mix(line[stretch - 1], line[stretch], static_cast<float>(step) / static_cast<float>(steps));
+            const CarOnScreen::Sight sight = car.At(at);
+            if (stretch + 1 < line.size() && sight.IsCar) {
+                return FormatText("a stretch before the last crosses the car at {0:0}, {1:0}", at.x, at.y);
+            }
+            if (!othersMayBeInTheWay && sight.Part && sight.Part != type) {
+                return FormatText("it crosses {0} at {1:0}, {2:0}", *sight.Part, at.x, at.y);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+/// Every upgrade at that share of its top level, at least its first, with every skill unlocked.
+Scenario Equipped(float share) {
+    return InMenu().With([share](SharedData& data) {
+        for (auto& [type, level] : data.PlayerData->UpgradesLevel) {
+            level = std::max(1, static_cast<int>(share * static_cast<float>(data.Upgrade(type).MaxLevel)));
+        }
+        data.PlayerData->MissionIdx = static_cast<int>(data.StaticData->Missions.size()) - 1;
+    });
+}
+
+struct Purchases {
+    std::string Name;
+    Scenario Start;
+    /// Once every upgrade has a part on, some parts are walled in by others, the turret's by the rockets, the scope and
+    /// the pennant, the battery by the saws: a line may pass over another part on its way, though it still ends on its
+    /// own.
+    bool OthersMayBeInTheWay = false;
+};
+
+/// Each line as the player sees it: from its card, over nothing until its last stretch, and that over nothing but the
+/// car and its own part, to a dot on that part, or where the part goes while it is not bought. No two lines cross.
+TEST(Garage, EachCardsLineEndsOnItsOwnPartCrossingNoOtherPartOrLineAtAnyWindowSize) {
+    const Purchases cases[] = {
+        {"a new player's", InMenu()},
+        {"a few bought, three skills still locked", InMenu().With([](SharedData& data) {
+             for (const auto& [type, level] : {std::pair{UpgradeType::Attack, 3},
+                                               {UpgradeType::Health, 2},
+                                               {UpgradeType::Armor, 2},
+                                               {UpgradeType::AttackSpeed, 2},
+                                               {UpgradeType::Flamethrower, 1}}) {
+                 data.PlayerData->UpgradesLevel[type] = level;
+             }
+         })},
+        {"one of each", Equipped(0.0f), true},
+        {"every upgrade two fifths of the way up", Equipped(0.4f), true},
+        {"every upgrade at its top level", Equipped(1.0f), true},
+    };
+    for (const Purchases& purchases : cases) {
+        Game game{purchases.Start};
+        game.Tap("garageButton");
+        const CarProvider& car = game.Car().Get<CarProvider>();
+        for (const glm::ivec2& size : {glm::ivec2{960, 720}, glm::ivec2{1280, 720}, glm::ivec2{2400, 1080}}) {
+            game.Runtime().Resize(size);
+            game.Wait(1s); // The turret comes to rest.
+            const CarOnScreen seen{car};
+            std::map<UpgradeType, std::vector<Vec2>> lines;
+            for (const auto& [type, view] : car.Upgrades) {
+                if (!view.Line) {
+                    continue;
+                }
+                SCOPED_TRACE(FormatText("{0}, {1} at {2}x{3}", purchases.Name, type, size.x, size.y));
+                const std::vector<Vec2>& line = lines[type] = Seen(*view.Line);
+                const Rect card = game.Object(ToString(type) + "Card").GetComponent<RectTransform>().ScreenRect();
+                EXPECT_LT(glm::distance(line.front(), glm::clamp(line.front(), card.Min, card.Max)), 2.0f);
+
+                const Vec2 point{Camera::Main()->WorldToScreen(view.UpgradePoint->Position())};
+                EXPECT_LT(glm::distance(line.back(), point), 2.0f);
+                EXPECT_TRUE(seen.IsUnder(type, point)) << "the point is where its part is, or goes";
+                const CarOnScreen::Sight atDot = seen.At(point);
+                EXPECT_TRUE(!atDot.Part || atDot.Part == type) << "the dot is on " << ToString(*atDot.Part);
+                if (game.Player().UpgradesLevel[type] > 0) {
+                    EXPECT_TRUE(atDot.IsCar) << "the dot is beside what is bolted on";
+                }
+                const std::optional<std::string> fault = FirstFault(line, type, seen, purchases.OthersMayBeInTheWay);
+                EXPECT_FALSE(fault) << *fault;
+            }
+            for (auto first = lines.begin(); first != lines.end(); ++first) {
+                for (auto second = std::next(first); second != lines.end(); ++second) {
+                    for (size_t i = 1; i < first->second.size(); ++i) {
+                        for (size_t j = 1; j < second->second.size(); ++j) {
+                            EXPECT_FALSE(
+                                Cross(first->second[i - 1], first->second[i], second->second[j - 1], second->second[j]))
+                                << purchases.Name << " at " << size.x << "x" << size.y << ": the lines of "
+                                << ToString(first->first) << " and " << ToString(second->first) << " cross";
+                        }
+                    }
+                }
+            }
+        }
+        game.Tap("GarageScreen/backButton");
+        EXPECT_FALSE(std::ranges::any_of(car.Upgrades, [](const auto& pair) {
+            return pair.second.Line && pair.second.Line->IsLive();
+        })) << "the lines go with the cards";
+    }
 }
 
 } // namespace

@@ -107,12 +107,20 @@ std::vector<Vec2> TalkedAbout(Game& game, TutorialStep step) {
         }
         break;
     case GoToGarage: break;
-    default: // In the garage and the main menu, the car.
-        for (const auto& [type, view] : game.Car().Get<CarProvider>().Upgrades) {
-            if (view.UpgradePoint) {
+    default: { // In the garage and the main menu, the car: its wheels, its turret and what is bolted on.
+        const CarProvider& car = game.Car().Get<CarProvider>();
+        for (const Ref<SceneObject>& wheel : {car.View.WheelFL, car.View.WheelFR, car.View.WheelBL, car.View.WheelBR}) {
+            seen(wheel->Position());
+        }
+        seen(car.MachineGun->Position());
+        // A part that is not bought has no place to keep in view yet: its point is where it will go, which may be in
+        // the air above the turret.
+        for (const auto& [type, view] : car.Upgrades) {
+            if (view.UpgradePoint && game.Player().UpgradesLevel[type] > 0) {
                 seen(view.UpgradePoint->Position());
             }
         }
+    }
     }
     return points;
 }

@@ -50,10 +50,11 @@ struct CarWheels {
 struct UpgradeView {
     std::vector<Ref<SceneObject>> UpgradeViews; ///< Its stages, one more for each level.
     bool IsReplace = false;                     ///< A stage takes the place of the one before.
-    Ref<Transform> UpgradePoint;
-    Ref<LineRenderer> Line; ///< From that point to the upgrade's card in the garage; may be empty.
+    Ref<Transform> UpgradePoint;                ///< On the part, or where it goes while it is not bought.
+    Ref<LineRenderer> Line;                     ///< From the upgrade's card in the garage to that point; may be empty.
+    Ref<Transform> LineBend; ///< Off the car, where that line turns toward the point; none for a straight line.
 
-    FIELDS(UpgradeViews, IsReplace, UpgradePoint, Line)
+    FIELDS(UpgradeViews, IsReplace, UpgradePoint, Line, LineBend)
 };
 using UpgradeViewsByType = SerializableDictionary<UpgradeType, UpgradeView>;
 

@@ -1,21 +1,15 @@
 #include "game/screens/menu/garage_screen.hpp"
 
 #include "engine/animation/animator.hpp"
-#include "engine/core/screen.hpp"
 #include "engine/ecs/filter.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/line_renderer.hpp"
-#include "engine/render/mesh.hpp"
-#include "engine/render/mesh_renderer.hpp"
 #include "game/components/car.hpp"
 #include "game/components/ledger.hpp"
 #include "game/components/missions.hpp"
 #include "game/screens/main_menu_ui.hpp"
 #include "game/services/analytics.hpp"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
 #include <utility>
 
 namespace Client {
@@ -30,53 +24,6 @@ void HoldTurret(const CarProvider& car, bool isHeld) {
     if (Animator* animator = car.View.Main->Parent()->FindComponent<Animator>()) {
         animator->SetBool(kIsShopping, isHeld);
     }
-}
-
-// A card's line is a short leader toward its part that stops before the car, so that the car stays clear. In pixels
-// of a picture that is 720 high.
-constexpr float kLongestLeader = 120.0f;
-constexpr float kShortestLeader = 20.0f;
-constexpr float kLeaderClearance = 10.0f;
-
-/// Where the car is on screen: the box around each of its meshes, so that the gaps between its parts stay open.
-void FindCarOnScreen(const CarProvider& car, const Camera& camera, std::vector<MeshRenderer*>& renderers,
-                     std::vector<Rect>& boxes) {
-    boxes.clear();
-    if (!car.View.Main) {
-        return;
-    }
-    car.View.Main->FindAllInChildren(renderers);
-    for (const MeshRenderer* renderer : renderers) {
-        const Mesh* mesh = renderer->ShownMesh();
-        if (!mesh || mesh->Vertices().empty()) {
-            continue;
-        }
-        Rect box{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
-        for (const MeshVertex& vertex : mesh->Vertices()) {
-            const Vec2 seen{camera.WorldToScreen(renderer->Owner().ToWorld(vertex.Position))};
-            box = {glm::min(box.Min, seen), glm::max(box.Max, seen)};
-        }
-        boxes.push_back(box);
-    }
-}
-
-/// How far a ray goes until it enters the box: 0 when it starts inside, and infinity when it misses.
-float DistanceUntil(const Rect& box, const Vec2& from, const Vec2& direction) {
-    float enter = 0.0f;
-    float leave = std::numeric_limits<float>::infinity();
-    for (int axis = 0; axis < 2; ++axis) {
-        if (std::abs(direction[axis]) < kShortestDirection) {
-            if (from[axis] < box.Min[axis] || from[axis] > box.Max[axis]) {
-                return std::numeric_limits<float>::infinity();
-            }
-            continue;
-        }
-        const float first = (box.Min[axis] - from[axis]) / direction[axis];
-        const float second = (box.Max[axis] - from[axis]) / direction[axis];
-        enter = std::max(enter, std::min(first, second));
-        leave = std::min(leave, std::max(first, second));
-    }
-    return enter <= leave ? enter : std::numeric_limits<float>::infinity();
 }
 
 } // namespace
@@ -114,30 +61,21 @@ Vec3 GarageScreen::GetUpgradePanelAnchor(UpgradeType upgradeType) const {
     return camera->ScreenToWorld(Vec2{upgradePanelsByType[upgradeType]->RectT().Owner().Position()}, camera->NearClip);
 }
 
-void GarageScreen::UpdateLines(const CarProvider& car) {
-    const Ref<Camera> camera = Camera::Main();
-    const float pixel = static_cast<float>(Screen::Size().y) / static_cast<float>(Screen::kFirstSize.y);
-    FindCarOnScreen(car, *camera, _carRenderers, _carBoxes);
+void GarageScreen::UpdateLines(const CarProvider& car) const {
     for (const auto& [type, view] : car.Upgrades) {
         if (!view.Line) {
             continue;
         }
-        const Vec2 card{upgradePanelsByType[type]->RectT().Owner().Position()};
-        const Vec2 toPart = Vec2{camera->WorldToScreen(view.UpgradePoint->Position())} - card;
-        const Vec2 direction = glm::length(toPart) > kShortestDirection ? glm::normalize(toPart) : Vec2{};
-
-        float room = glm::length(toPart);
-        for (const Rect& box : _carBoxes) {
-            room = std::min(room, DistanceUntil(box, card, direction));
-        }
-        // Never into the car: a card that nearly touches it keeps its leader under itself.
-        const float reach = std::min(
-            room, std::max(std::min(kLongestLeader * pixel, room - kLeaderClearance * pixel), kShortestLeader * pixel));
-
         view.Line->Owner().SetActive(true);
-        // It starts at the card's pivot, which is just inside the card, so that it comes out from under the card.
-        view.Line->Points = {GetUpgradePanelAnchor(type),
-                             camera->ScreenToWorld(card + direction * reach, camera->NearClip)};
+        // The line lays each point on the screen where it is seen, so that the part's own place is its end. Three
+        // points at most, as the content gives it, so that refilling it allocates nothing.
+        std::vector<Vec3>& points = view.Line->Points;
+        points.clear();
+        points.push_back(GetUpgradePanelAnchor(type));
+        if (view.LineBend) {
+            points.push_back(view.LineBend->Position());
+        }
+        points.push_back(view.UpgradePoint->Position());
     }
 }
 

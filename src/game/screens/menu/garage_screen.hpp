@@ -1,15 +1,10 @@
 #pragma once
 
-#include "engine/core/rect.hpp"
 #include "game/controls/action_button.hpp"
 #include "game/screens/menu/menu_screen.hpp"
 #include "game/screens/menu/upgrade_panel.hpp"
 
 #include <vector>
-
-namespace Engine {
-class MeshRenderer;
-} // namespace Engine
 
 namespace Client {
 
@@ -31,8 +26,8 @@ public:
 
     /// The point of the world, on the camera's near plane, that lies behind the card's pivot.
     Vec3 GetUpgradePanelAnchor(UpgradeType upgradeType) const;
-    /// Shows the car's connector lines: from each card, a short leader toward its part that stops before the car.
-    void UpdateLines(const CarProvider& car);
+    /// Shows the car's connector lines: from each card, by way of its bend if it has one, to the point on its part.
+    void UpdateLines(const CarProvider& car) const;
 
     void OnEnable() override { OnShowScreen(); }
     void OnDisable() override;
@@ -49,10 +44,6 @@ private:
     Ref<ActionButton> backButton;
 
     std::vector<Asset<UpgradeData>> _upgradeDatas;
-
-    // Kept from frame to frame, so that the lines, drawn every frame, allocate nothing.
-    std::vector<MeshRenderer*> _carRenderers;
-    std::vector<Rect> _carBoxes;
 
     FIELDS(upgradePanelsByType, upgradePanels, backButton)
 };
