@@ -52,6 +52,41 @@ TEST(Label, IsClippedOnlyWhenWrappingAndShrinkingDoNotHelp) {
     }
 }
 
+TEST(Label, ThatFitsItsScaleStaysInsideWhileGrownButNotBelowItsSmallestSize) {
+    constexpr float kWidth = 150.0f;
+    constexpr float kSmallest = 12.0f;
+    const struct {
+        std::string_view Text;
+        float Scale;
+        bool FitsScaled;
+        bool IsInside;
+    } cases[] = {
+        {"Zombies ahead", 1.5f, true, true},
+        {"Zombies ahead", 1.5f, false, false},
+        {"Zombies ahead", 0.0f, true, true},
+        {"Zombies ahead, turn back now", 1.5f, true, false},
+    };
+    WidgetRun run;
+    for (const auto& [text, scale, fitsScaled, isInside] : cases) {
+        SCOPED_TRACE(fmt::format("\"{}\" at {}{}", text, scale, fitsScaled ? ", fitted" : ""));
+        SceneObject& object = run.Show("{Rect: {Size: [150, 60]}, Label: {FontSize: 24, MinFontSize: 12}}");
+        auto& label = object.GetComponent<Label>();
+        label.FitsScaled = fitsScaled;
+        label.SetText(text);
+        object.SetLocalScale(Vec3{scale});
+        const float drawnEm = label.ShownFontSize() * scale;
+        EXPECT_EQ(label.TextArea().Size().x * scale <= kWidth, isInside) << label.TextArea().Size().x * scale;
+        EXPECT_EQ(label.IsClipped(), fitsScaled && !isInside);
+        if (fitsScaled && scale > 0.0f) {
+            EXPECT_GE(drawnEm, kSmallest - 0.01f);
+        }
+    }
+    // A short text has room for the whole pulse.
+    SceneObject& word = run.Show("{Rect: {Size: [150, 60]}, Label: {Text: Go, FontSize: 24, FitsScaled: true}}");
+    word.SetLocalScale(Vec3{1.5f});
+    EXPECT_EQ(word.GetComponent<Label>().ShownFontSize(), 24.0f);
+}
+
 TEST(Label, TypesLettersNotTagsUntilANewTextIsSet) {
     WidgetRun run;
     auto& label = run.Show("{Rect: {Size: 500}, Label: {}}").GetComponent<Label>();
