@@ -45,6 +45,14 @@ bool Label::IsClipped() const {
     return !LaidOut().Letters().empty() && Overflows(Area().Size());
 }
 
+Rect Label::TextRect() const {
+    const TextLayout& layout = LaidOut();
+    const Vec2 size = layout.Size() * _shownSize;
+    const Vec2 align = Align.Center();
+    const Vec2 corner = Area().LocalRect().At(align) - size * align;
+    return {corner, corner + size};
+}
+
 bool Label::Overflows(const Vec2& room) const {
     const Vec2 needed = (_layout.Size() - kTolerance) * _shownSize;
     return (needed.x > room.x && !FitWidth) || needed.y > room.y;

@@ -2,6 +2,7 @@
 
 #include "engine/async/tween.hpp"
 #include "engine/core/asset.hpp"
+#include "engine/core/rect.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/widgets/graphic.hpp"
 #include "engine/widgets/text_layout.hpp"
@@ -43,6 +44,10 @@ public:
 
     /// Whether the text reaches beyond the rectangle, even after shrinking.
     bool IsClipped() const;
+
+    /// Where the lines are drawn, in the object's own space: as wide as the longest line and one em to a line.
+    /// Smaller than the rectangle, unless the text fills it.
+    Rect TextRect() const;
 
     void OnEnable() override;
     void Paint(Painter& painter) const override;
