@@ -256,6 +256,7 @@ TEST(Tutorial, TheHandAndTheDispatcherLeaveInViewWhatTheyShowAtEveryShape) {
             EXPECT_TRUE(target->Contains(Vec2{game.Object(kHand).Position()})) << "the hand points past its target";
 
             const SceneObject& speech = game.Object("Speech");
+            EXPECT_FALSE(speech.FindChild("Line")->GetComponent<Label>().IsClipped()) << "the dispatcher's line is cut";
             const std::vector<RectTransform*> box = speech.FindAllInChildren<RectTransform>();
             const auto isBehindTheBox = [&box](const Vec2& point) {
                 return std::ranges::any_of(box, [&point](const RectTransform* part) {
