@@ -2,6 +2,7 @@
 
 #include "engine/async/tween.hpp"
 #include "engine/core/asset.hpp"
+#include "engine/core/rect.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/widgets/graphic.hpp"
 #include "engine/widgets/text_layout.hpp"

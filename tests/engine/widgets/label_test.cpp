@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace Engine {
 namespace {
 
@@ -85,6 +87,34 @@ TEST(Label, ThatFitsItsScaleStaysInsideWhileGrownButNotBelowItsSmallestSize) {
     SceneObject& word = run.Show("{Rect: {Size: [150, 60]}, Label: {Text: Go, FontSize: 24, FitsScaled: true}}");
     word.SetLocalScale(Vec3{1.5f});
     EXPECT_EQ(word.GetComponent<Label>().ShownFontSize(), 24.0f);
+}
+
+TEST(Label, TellsWhereItsLinesAreWithinItsRectangle) {
+    WidgetRun run;
+    TextLayout word;
+    word.Read("Ride", true);
+    word.Break(std::numeric_limits<float>::infinity());
+    const float w = word.Size().x * 20;
+
+    // The rectangle is 200 by 100 around the object's origin; a line is 20 high.
+    const struct {
+        std::string Fields;
+        Rect Text;
+    } cases[] = {
+        {"Text: Ride, Align: Left", {{-100, -10}, {-100 + w, 10}}},
+        {"Text: Ride, Align: TopRight", {{100 - w, 30}, {100, 50}}},
+        {"Text: Ride, Align: Bottom", {{-w / 2, -50}, {w / 2, -30}}},
+        {"Text: \"Ride\\nRide\", Align: BottomLeft", {{-100, -50}, {-100 + w, -6}}},
+    };
+    for (const auto& [fields, text] : cases) {
+        const auto& label =
+            run.Show("{Rect: {Size: [200, 100]}, Label: {FontSize: 20, " + fields + "}}").GetComponent<Label>();
+        const Rect place = label.TextArea();
+        EXPECT_NEAR(place.Min.x, text.Min.x, 0.01f) << fields;
+        EXPECT_NEAR(place.Min.y, text.Min.y, 0.01f) << fields;
+        EXPECT_NEAR(place.Max.x, text.Max.x, 0.01f) << fields;
+        EXPECT_NEAR(place.Max.y, text.Max.y, 0.01f) << fields;
+    }
 }
 
 TEST(Label, TypesLettersNotTagsUntilANewTextIsSet) {
