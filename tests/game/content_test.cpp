@@ -377,8 +377,8 @@ TEST_F(ShippedContent, TheTutorialAndTheMissionsCanBeDone) {
     }
     for (const Asset<UpgradeData>& skill : Catalogue.Skills) {
         EXPECT_TRUE(!skill->IsOpenByMission ||
-                    Catalogue.Missions.at(skill->OpenMissionNum)->RewardCarUpgrade == skill->UpgradeType)
-            << "the mission after the one that opens " << skill->UpgradeName << " does not give it";
+                    Catalogue.Missions.at(skill->OpenMissionNum - 1)->RewardCarUpgrade == skill->UpgradeType)
+            << "the mission that opens " << skill->UpgradeName << " does not give it";
     }
 }
 

@@ -127,14 +127,19 @@ TEST(Garage, ALockedCardNamesTheMissionWhoseRewardOpensIt) {
 
         // The mission that pays now, as the mission screen names it.
         game.Tap("missionsButton");
-        const std::string paying = game.Text(FormatText("Mission{0}/missionText", game.Player().MissionIdx + 1));
+        const std::string entry = FormatText("Mission{0}/", game.Player().MissionIdx + 1);
+        const std::string paying = game.Text(entry + "missionText");
+        EXPECT_THAT(game.Text(entry + "rewardText"), testing::HasSubstr(game.Data().Upgrade(skill).UpgradeName));
         game.Tap("getRewardButton");
         game.Tap("closePanelButton");
         EXPECT_EQ(lock, "Complete " + paying + " to unlock");
 
+        // That reward is the first level, so the card opens on the second.
+        EXPECT_EQ(game.Player().UpgradesLevel[skill], 1);
         game.Tap("garageButton");
         game.Wait(500ms);
         EXPECT_FALSE(game.IsShown(card + "openedByMissionGo"));
+        EXPECT_EQ(game.Text(card + "levelText"), "Level 2");
         EXPECT_TRUE(game.CanTap(card + "buyButton"));
     }
 }

@@ -53,6 +53,8 @@ TEST_F(OfflineReward, TimeAwayIsPaidOnce) {
     game.Tap("collectButton");
     EXPECT_EQ(game.Player().Currency, money + 300.0);
     EXPECT_EQ(game.Player().Tasks[TaskType::GetMoneyFromIdle].CurrentValue, 300);
+    game.Step(2);
+    EXPECT_EQ(game.SavedPlayer().Currency, money + 300.0) << "collected loot is saved at once";
 
     game.Restart();
     ASSERT_TRUE(GetsNetworkTime(game));

@@ -1,12 +1,17 @@
 #include "engine/content/content.hpp"
 #include "engine/content/localization.hpp"
+#include "engine/core/screen.hpp"
 #include "engine/widgets/button.hpp"
+#include "engine/widgets/canvas.hpp"
 #include "engine/widgets/label.hpp"
 #include "engine/widgets/widgets.hpp"
 #include "game/components/ledger.hpp"
+#include "game/utility/formatting.hpp"
 #include "support/game.hpp"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace Testing {
 namespace {
@@ -128,6 +133,87 @@ TEST(RideInterface, ACounterThatPulsesAsTheGamePausesShrinksBack) {
             EXPECT_EQ(scale, Vec3{1.0f}) << counter << " is at " << scale.x;
         }
         EXPECT_EQ(Time::Scale(), 0.0f);
+    }
+}
+
+/// In pixels, with the pulse.
+Rect DrawnText(const Label& label) {
+    const Rect area = label.TextArea();
+    const Vec2 corner = label.Owner().ToWorld({area.Min, 0.0f});
+    const Vec2 opposite = label.Owner().ToWorld({area.Max, 0.0f});
+    return {glm::min(corner, opposite), glm::max(corner, opposite)};
+}
+
+void ExpectReadableInsideItsPlate(const Label& number) {
+    const SceneObject& plate = *number.Owner().Parent();
+    const Rect text = DrawnText(number);
+    const Rect window{{}, Vec2{Screen::Size()}};
+    const float pixelsPerUnit = Canvas::OverlayScale();
+    SCOPED_TRACE(
+        FormatText("{0} \"{1}\" at a scale of {2:0.00}", plate.Name, number.Text(), number.Owner().LocalScale().x));
+    EXPECT_EQ(text.Intersection(plate.GetComponent<RectTransform>().ScreenRect()), text);
+    EXPECT_TRUE(text.Intersection(plate.FindChild("Icon")->GetComponent<RectTransform>().ScreenRect()).IsEmpty());
+    EXPECT_EQ(text.Intersection(window), text);
+    // A drawn em a hair under the smallest size is the shrinking's rounding, not a smaller text.
+    EXPECT_GE(number.ShownFontSize() * number.Owner().WorldScale().x / pixelsPerUnit, kSmallestText - 0.01f);
+}
+
+TEST(Counters, EveryAmountTheSaveCanHoldStaysReadableInsideItsPlateWhilePulsing) {
+    // The save reads any finite double, and the ledger never stops an addition.
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    const double amounts[] = {0, 9, 999, 99'999, 999'999, 1e7, 1e9, 1e12, 1e15, 9.99e68, 1e69, kLargest};
+    constexpr double kLargestWhole = 999'999;
+    struct Place {
+        const char* Screen;
+        Scenario Start;
+    };
+    const Place places[] = {
+        {"MainMenuScreen", InMenu()},
+        {"GameScreen", AtLevel(2).WithLevel([](LevelData& level) {
+             // Kills would change the amounts as they are checked.
+             level.EnemiesSpawnData.clear();
+             level.Stopes.clear();
+             level.LootSpots.clear();
+             level.DialogsSpots.clear();
+         })},
+    };
+    for (const auto& [screen, start] : places) {
+        Game game{start};
+        game.WaitUntil(Shown(screen), 30s);
+        const std::string prefix = std::string{screen} + "/";
+        const Label& money = game.Object(prefix + "moneyText").GetComponent<Label>();
+        const Label& fuel = game.Object(prefix + "gasolineText").GetComponent<Label>();
+        const auto refresh = [&game] {
+            game.World().NewEntity().Set(AddCurrencyRequest{0}).Set(AddGasolineRequest{0});
+        };
+        for (const glm::ivec2& size : {glm::ivec2{960, 720}, {2400, 1080}}) {
+            game.Runtime().Resize(size);
+            for (const double amount : amounts) {
+                SCOPED_TRACE(fmt::format("{} at {}x{} with {:g}", screen, size.x, size.y, amount));
+                game.Player().Currency = game.Player().Gasoline = amount;
+                refresh();
+                game.Wait(500ms);
+                refresh();
+                float largestScale = 1.0f;
+                for (int frame = 0; frame < 12; ++frame) {
+                    game.Step();
+                    for (const Label* number : {&money, &fuel}) {
+                        ExpectReadableInsideItsPlate(*number);
+                        largestScale = std::max(largestScale, number->Owner().LocalScale().x);
+                    }
+                }
+                EXPECT_GT(largestScale, 1.4f) << "the pulse was missed";
+                for (const Label* number : {&money, &fuel}) {
+                    EXPECT_EQ(number->Owner().LocalScale(), Vec3{1.0f});
+                    ExpectReadableInsideItsPlate(*number);
+                    EXPECT_NEAR(Utility::ReadFormatted(number->Text()).value_or(-1.0), amount, amount * 0.005)
+                        << number->Text();
+                    if (amount <= kLargestWhole) {
+                        EXPECT_EQ(number->Text(), FormatText("{0:0}", amount));
+                    }
+                }
+            }
+        }
     }
 }
 

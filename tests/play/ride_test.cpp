@@ -158,6 +158,23 @@ TEST(Ride, AWreckStopsAndHoldsItsFireAndThePlayerKeepsTheKillMoneyAndRetries) {
     EXPECT_EQ(game.CarStat(StatType::Health).GetInPercent(), 1.0f);
 }
 
+TEST(Ride, TheMenuButtonOfEitherResultScreenLeadsToTheMainMenuWithTheGarageShut) {
+    for (const bool isWon : {true, false}) {
+        SCOPED_TRACE(isWon ? "won" : "wrecked");
+        Game game{AtLevel(1)};
+        if (isWon) {
+            game.World().NewEntity().Add<LevelCompleteRequest>();
+        } else {
+            game.DestroyCar();
+        }
+        game.Tap(isWon ? "hideScreenAndGoToMainMenuButton" : "hideScreenAndGoToTheMainMenu");
+        game.WaitForModule();
+        game.Wait(1s);
+        EXPECT_TRUE(game.CanTap("garageButton"));
+        EXPECT_FALSE(game.IsShown("GarageScreen"));
+    }
+}
+
 TEST(Ride, DyingOnTheFinishLineCompletesTheLevel) {
     Game game{AtLevel(1)};
     game.RideUntil(KillsReach(1));

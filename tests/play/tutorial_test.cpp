@@ -1,4 +1,7 @@
+#include "engine/content/content.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/widgets/image.hpp"
 #include "engine/widgets/label.hpp"
 #include "engine/widgets/rect_transform.hpp"
 #include "game/components/car.hpp"
@@ -8,6 +11,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <set>
 #include <vector>
 
@@ -64,21 +70,9 @@ Rect OnScreen(const SceneObject& object) {
     return object.GetComponent<RectTransform>().ScreenRect();
 }
 
-/// How much of the rectangle the widget hides, from 0 to 1.
-float ShareHidden(const SceneObject& cover, const Rect& rect) {
-    constexpr int kSteps = 10;
-    int hidden = 0;
-    for (int x = 0; x < kSteps; ++x) {
-        for (int y = 0; y < kSteps; ++y) {
-            hidden += cover.GetComponent<RectTransform>().Contains(rect.At((Vec2{x, y} + 0.5f) / float{kSteps}));
-        }
-    }
-    return static_cast<float>(hidden) / (kSteps * kSteps);
-}
-
-/// A label of a locked card that its lock covers.
-bool IsUnderALock(const Label& label) {
-    for (const SceneObject* object = &label.Owner(); object; object = object->Parent()) {
+/// A label or an icon of a locked card that its lock covers.
+bool IsUnderALock(const SceneObject& widget) {
+    for (const SceneObject* object = &widget; object; object = object->Parent()) {
         if (object->Name == "openedByMissionGo") {
             return false;
         }
@@ -89,24 +83,145 @@ bool IsUnderALock(const Label& label) {
     return false;
 }
 
-/// What the dispatcher talks about at a step, besides its target: points on screen that his box must leave in view.
-std::vector<Vec2> TalkedAbout(Game& game, TutorialStep step) {
-    std::vector<Vec2> points;
-    const auto seen = [&points](const Vec3& world) { points.emplace_back(Camera::Main()->WorldToScreen(world)); };
+/// The interface's own drawings: panels, glows, rays, the hand. Hiding them hides nothing that a player reads.
+std::set<const Sprite*> Chrome() {
+    std::set<const Sprite*> chrome;
+    for (const auto& file : std::filesystem::directory_iterator{Content::Folder() / "sprites/ui"}) {
+        chrome.insert(Content::Load<Sprite>("sprites/ui/" + file.path().filename().string()).Get());
+    }
+    return chrome;
+}
+
+/// What a player reads: the lines of a label, or an icon. Points on screen, spread over it closer than a stroke of
+/// a letter.
+struct Readable {
+    std::string What;
+    std::vector<Vec2> Points;
+};
+
+Readable Spread(const std::string& what, const SceneObject& object, const Rect& local) {
+    constexpr float kSpacing = 3.0f; // In canvas units.
+    constexpr float kInset = 1.0f;   // What the letters and drawings leave bare at their edges.
+    Readable readable{object.Parent() ? what + " on " + object.Parent()->Name : what, {}};
+    const Rect inner{local.Min + kInset, local.Max - kInset};
+    const glm::ivec2 steps = glm::ivec2{glm::ceil(glm::max(inner.Size(), 0.0f) / kSpacing)} + 1;
+    for (int x = 0; x < steps.x; ++x) {
+        for (int y = 0; y < steps.y; ++y) {
+            const Vec2 share = Vec2{x, y} / glm::max(Vec2{steps - 1}, 1.0f);
+            readable.Points.emplace_back(object.ToWorld({inner.At(share), 0.0f}));
+        }
+    }
+    return readable;
+}
+
+/// Every label and icon that is shown below the object, but not those that a lock covers.
+std::vector<Readable> ReadablesOf(const SceneObject& root, const std::set<const Sprite*>& chrome) {
+    std::vector<Readable> found;
+    for (const Label* label : root.FindAllInChildren<Label>()) {
+        if (!label->Text().empty() && label->Color.A > 0.0f && !IsUnderALock(label->Owner())) {
+            found.push_back(Spread('"' + label->Text() + '"', label->Owner(), label->TextArea()));
+        }
+    }
+    for (const Image* image : root.FindAllInChildren<Image>()) {
+        if (image->Sprite && image->Slice == 0.0f && image->Color.A > 0.0f && !chrome.contains(image->Sprite.Get()) &&
+            !IsUnderALock(image->Owner())) {
+            found.push_back(Spread("the icon " + image->Owner().Name, image->Owner(), image->Area().LocalRect()));
+        }
+    }
+    return found;
+}
+
+/// Where the hand shows over a beat of its bob, in its own space: the drawing of the finger at every height it
+/// reaches, and the ring at its widest.
+struct HandReach {
+    const SceneObject* Hand;
+    Rect Finger; ///< At rest.
+    float LowestBob = 0.0f;
+    float HighestBob = 0.0f;
+    Raster Drawing;
+    Vec2 RingCentre;
+    float RingRadius;
+
+    bool Covers(const Vec2& point) const {
+        const Vec2 local{Hand->ToLocal({point, 0.0f})};
+        if (glm::distance(local, RingCentre) < RingRadius) {
+            return true;
+        }
+        constexpr float kStep = 2.0f; // In canvas units, finer than the drawing's outline.
+        const int steps = static_cast<int>(std::ceil((HighestBob - LowestBob) / kStep));
+        for (int step = 0; step <= steps; ++step) {
+            const float bob = steps == 0 ? LowestBob : glm::mix(LowestBob, HighestBob, float(step) / float(steps));
+            const Vec2 share = (local - Vec2{0.0f, bob} - Finger.Min) / Finger.Size();
+            const glm::ivec2 pixel{share.x * Drawing.Size.x, (1.0f - share.y) * Drawing.Size.y};
+            if (glm::all(glm::greaterThanEqual(pixel, glm::ivec2{0})) && glm::all(glm::lessThan(pixel, Drawing.Size)) &&
+                Drawing.Pixels[(pixel.y * Drawing.Size.x + pixel.x) * Raster::kChannels + 3] > 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+HandReach WatchTheHand(Game& game) {
+    const SceneObject& hand = game.Object(kHand);
+    const SceneObject& finger = *hand.FindChild("Finger");
+    const auto& place = finger.GetComponent<RectTransform>();
+    const Rect ring = hand.FindChild("Ripple")->GetComponent<RectTransform>().RectInParent();
+    HandReach reach{.Hand = &hand,
+                    .Finger = place.RectInParent(),
+                    .Drawing = finger.GetComponent<Image>().Sprite->Rasterize(static_cast<int>(place.Height())),
+                    .RingCentre = ring.Center(),
+                    .RingRadius = ring.Size().x / 2.0f};
+    float sideways = 0.0f;
+    for (int frame = 0; frame < 60; ++frame) { // A second, longer than a beat.
+        sideways = glm::max(sideways, glm::abs(place.Offset().x));
+        reach.LowestBob = glm::min(reach.LowestBob, place.Offset().y);
+        reach.HighestBob = glm::max(reach.HighestBob, place.Offset().y);
+        game.Step();
+    }
+    EXPECT_EQ(sideways, 0.0f) << "the hand bobs sideways, which this does not follow";
+    return reach;
+}
+
+/// The outer band of the hand's target, where the fingertip and its ring rest.
+bool IsOnTheEdge(const RectTransform& target, const Vec2& point) {
+    constexpr float kEdge = 12.0f; // In canvas units.
+    const Rect rect = target.ScreenRect();
+    const float band = kEdge * rect.Size().x / target.Width();
+    return rect.Contains(point) && !Rect{rect.Min + band, rect.Max - band}.Contains(point);
+}
+
+/// What the dispatcher talks about at a step, besides the target: widgets whose labels and icons his box must leave
+/// in view, and points in the world.
+struct Subject {
+    std::vector<const SceneObject*> Widgets;
+    std::vector<Vec2> Points;
+};
+
+Subject TalkedAbout(Game& game, TutorialStep step) {
+    Subject subject;
+    const auto seen = [&subject](const Vec3& world) {
+        subject.Points.emplace_back(Camera::Main()->WorldToScreen(world));
+    };
     switch (step) {
-    case SkillUse: points.push_back(OnScreen(game.Object("energyInProgressBarText")).Center()); break;
+    case SkillUse: subject.Widgets.push_back(&game.Object("GameScreen/Energy")); break;
     case GoToLevel:
         for (int pin = 1; pin <= 12; ++pin) {
             seen(game.Object(FormatText("Pin{0}", pin)).Position());
         }
         break;
-    case GetRewardForFirstMission:
-        for (int mission = 1; mission <= 6; ++mission) {
-            const Rect entry = OnScreen(game.Object(FormatText("Mission{0}", mission)));
-            points.insert(points.end(), {entry.At({0.2f, 0.2f}), entry.Center(), entry.At({0.8f, 0.8f})});
+    case GetRewardForFirstMission: {
+        const Rect strip = OnScreen(game.Object("scrollRect"));
+        for (int mission = 1; mission <= 12; ++mission) {
+            const SceneObject& entry = game.Object(FormatText("Mission{0}", mission));
+            if (OnScreen(entry).Intersection(strip) == OnScreen(entry)) {
+                subject.Widgets.push_back(&entry);
+            }
         }
+        subject.Widgets.push_back(&game.Object("tasksContent"));
         break;
-    case GoToGarage: break;
+    }
+    case GoToGarage: subject.Widgets.push_back(&game.Object("LevelCompleteScreen/Panel")); break;
     default: { // In the garage and the main menu, the car: its wheels, its turret and what is bolted on.
         const CarProvider& car = game.Car().Get<CarProvider>();
         for (const Ref<SceneObject>& wheel : {car.View.WheelFL, car.View.WheelFR, car.View.WheelBL, car.View.WheelBR}) {
@@ -122,43 +237,60 @@ std::vector<Vec2> TalkedAbout(Game& game, TutorialStep step) {
         }
     }
     }
-    return points;
+    return subject;
 }
 
 TEST(Tutorial, TheHandAndTheDispatcherLeaveInViewWhatTheyShowAtEveryShape) {
     for (const glm::ivec2& size : {glm::ivec2{960, 720}, glm::ivec2{1280, 720}, glm::ivec2{2400, 1080}}) {
         Game game;
         game.Runtime().Resize(size);
+        const std::set<const Sprite*> chrome = Chrome();
         while (!game.Player().TutrorialStates[GetRewardForFirstMission] && !HasFailure()) {
             game.RideUntil(Shown(kHand));
             game.Wait(2s); // The camera and the screens have come to rest.
             const TutorialStep step = game.Player().CurrentTutorialStep;
             SCOPED_TRACE(FormatText("{0} at {1}x{2}", step, size.x, size.y));
-            const SceneObject& finger = game.Object(kHand + std::string{"/Finger"});
-            const SceneObject& speech = game.Object("Speech");
-            std::vector<Vec2> shown = TalkedAbout(game, step);
+            const HandReach hand = WatchTheHand(game);
+            Subject subject = TalkedAbout(game, step);
 
-            for (auto [entity, target] : Filter<TutorialProvider>{game.World()}) {
-                if (target.TutorialStep == step) {
-                    const Rect button = OnScreen(target.Button->Owner());
-                    EXPECT_TRUE(target.Button->Owner().GetComponent<RectTransform>().Contains(
-                        Vec2{game.Object(kHand).Position()}))
-                        << "the hand points past its target";
-                    shown.insert(shown.end(), {button.At({0.1f, 0.1f}), button.Center(), button.At({0.9f, 0.9f})});
+            const RectTransform* target = nullptr;
+            for (auto [entity, provider] : Filter<TutorialProvider>{game.World()}) {
+                if (provider.TutorialStep == step) {
+                    target = &provider.Button->Owner().GetComponent<RectTransform>();
+                    subject.Widgets.push_back(&provider.UiElementCanvas->Owner());
                 }
             }
-            for (const Vec2& point : shown) {
-                EXPECT_FALSE(speech.GetComponent<RectTransform>().Contains(point) ||
-                             speech.FindChild("Portrait")->GetComponent<RectTransform>().Contains(point))
-                    << "the dispatcher hides " << point.x << ", " << point.y;
+            ASSERT_NE(target, nullptr);
+            EXPECT_TRUE(target->Contains(Vec2{game.Object(kHand).Position()})) << "the hand points past its target";
+
+            const SceneObject& speech = game.Object("Speech");
+            EXPECT_FALSE(speech.FindChild("Line")->GetComponent<Label>().IsClipped()) << "the dispatcher's line is cut";
+            const std::vector<RectTransform*> box = speech.FindAllInChildren<RectTransform>();
+            const auto isBehindTheBox = [&box](const Vec2& point) {
+                return std::ranges::any_of(box, [&point](const RectTransform* part) {
+                    return part->Owner().FindComponent<Image>() && part->Contains(point);
+                });
+            };
+            const Rect button = target->ScreenRect();
+            subject.Points.insert(subject.Points.end(), {button.At({0.02f, 0.02f}), button.At({0.02f, 0.98f}),
+                                                         button.At({0.98f, 0.02f}), button.At({0.98f, 0.98f})});
+            for (const Vec2& point : subject.Points) {
+                EXPECT_FALSE(isBehindTheBox(point)) << "the dispatcher hides " << point.x << ", " << point.y;
             }
+            for (const SceneObject* widget : subject.Widgets) {
+                for (const Readable& readable : ReadablesOf(*widget, chrome)) {
+                    EXPECT_FALSE(std::ranges::any_of(readable.Points, isBehindTheBox))
+                        << "the dispatcher hides " << readable.What << " of " << widget->Name;
+                }
+            }
+
             for (const char* root : {"MainMenuUI", "GameUI"}) {
                 if (const SceneObject* ui = game.Find(root)) {
-                    for (const Label* label : ui->FindAllInChildren<Label>()) {
-                        if (!label->Text().empty() && !IsUnderALock(*label)) {
-                            EXPECT_LT(ShareHidden(finger, label->Area().ScreenRect()), 0.2f)
-                                << "the hand hides \"" << label->Text() << "\"";
-                        }
+                    for (const Readable& readable : ReadablesOf(*ui, chrome)) {
+                        EXPECT_FALSE(std::ranges::any_of(
+                            readable.Points,
+                            [&](const Vec2& point) { return hand.Covers(point) && !IsOnTheEdge(*target, point); }))
+                            << "the hand hides " << readable.What;
                     }
                 }
             }

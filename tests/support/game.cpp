@@ -1,7 +1,9 @@
 #include "support/game.hpp"
 
 #include "engine/content/content.hpp"
+#include "engine/content/json.hpp"
 #include "engine/core/text_format.hpp"
+#include "engine/platform/files.hpp"
 #include "engine/scene/scenes.hpp"
 #include "engine/widgets/canvas_group.hpp"
 #include "engine/widgets/label.hpp"
@@ -328,6 +330,12 @@ void Game::DestroyCar() {
     CarStat(StatType::Health).Value = 0.0f;
     Car().Set(HitRequest{zombies.First()});
     Step();
+}
+
+Data::PlayerData Game::SavedPlayer() const {
+    Data::PlayerData saved;
+    ReadJson(ReadFile(SaveFile()), &saved, TypeOf<Data::PlayerData>());
+    return saved;
 }
 
 } // namespace Testing

@@ -140,6 +140,9 @@ public:
     const std::filesystem::path& DataFolder() const { return _dataFolder.Path(); }
     std::filesystem::path SaveFile() const { return DataFolder() / "SaveData/Data.PlayerData.json"; }
 
+    /// What a crash now would leave: the save file as it stands, read into a record of its own.
+    Data::PlayerData SavedPlayer() const;
+
 private:
     void Launch();
     void PreparePlayer();

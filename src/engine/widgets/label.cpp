@@ -42,7 +42,19 @@ size_t Label::ShownLetters() const {
 }
 
 bool Label::IsClipped() const {
-    return !LaidOut().Letters().empty() && Overflows(Area().Size());
+    const TextLayout& layout = LaidOut();
+    return !layout.Letters().empty() && Overflows(_laidOutFor->Room);
+}
+
+float Label::ShownFontSize() const {
+    LaidOut();
+    return _shownSize;
+}
+
+Rect Label::TextArea() const {
+    const Vec2 size = LaidOut().Size() * ShownFontSize();
+    const Vec2 start = Area().LocalRect().At(Align.Center()) - size * Align.Center();
+    return {start, start + size};
 }
 
 bool Label::Overflows(const Vec2& room) const {
@@ -50,13 +62,20 @@ bool Label::Overflows(const Vec2& room) const {
     return (needed.x > room.x && !FitWidth) || needed.y > room.y;
 }
 
+Label::Conditions Label::CurrentConditions() const {
+    // Below 1 the text is drawn smaller and stays inside anyway, and a scale of 0 would leave no room at all.
+    const Vec2 growth = FitsScaled ? glm::max(Vec2{Owner().LocalScale()}, Vec2{1.0f}) : Vec2{1.0f};
+    return {Area().Size() / growth, FontSize, MinFontSize / glm::min(growth.x, growth.y), Bold, Wrap};
+}
+
 const TextLayout& Label::LaidOut() const {
-    const Conditions conditions{Area().Size(), FontSize, MinFontSize, Bold, Wrap};
+    const Conditions conditions = CurrentConditions();
     if (_laidOutFor != conditions) {
+        const float floor = conditions.MinFontSize;
         _layout.Read(_text, Bold);
-        for (_shownSize = FontSize;; _shownSize = glm::max(_shownSize * kShrinkStep, MinFontSize)) {
+        for (_shownSize = FontSize;; _shownSize = glm::max(_shownSize * kShrinkStep, floor)) {
             _layout.Break(Wrap ? conditions.Room.x / _shownSize : std::numeric_limits<float>::infinity());
-            if (MinFontSize <= 0.0f || _shownSize <= MinFontSize || !Overflows(conditions.Room)) {
+            if (floor <= 0.0f || _shownSize <= floor || !Overflows(conditions.Room)) {
                 break;
             }
         }

@@ -2,6 +2,7 @@
 
 #include "engine/async/tween.hpp"
 #include "engine/core/asset.hpp"
+#include "engine/core/rect.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/widgets/graphic.hpp"
 #include "engine/widgets/text_layout.hpp"
@@ -25,6 +26,10 @@ public:
     /// Makes the rectangle as wide as the text, for a label in a row.
     bool FitWidth = false;
 
+    /// Counts a scale of its own object above 1 in the shrinking, so that text which pulses about the middle of the
+    /// rectangle stays within it, and is still drawn no smaller than `MinFontSize`.
+    bool FitsScaled = false;
+
     float Outline = 0.0f;                            ///< Its thickness, in ems.
     float Shadow = 0.0f;                             ///< How far it drops, in ems.
     Engine::Color OutlineColor{0.07f, 0.07f, 0.09f}; ///< The shadow's too.
@@ -44,6 +49,13 @@ public:
     /// Whether the text reaches beyond the rectangle, even after shrinking.
     bool IsClipped() const;
 
+    /// The em that the text is laid out at after shrinking, in the object's own units.
+    float ShownFontSize() const;
+
+    /// The box of the laid-out lines, in the object's own space: as wide as the widest line, and an em high for each
+    /// line, without the spacing above the first and below the last.
+    Rect TextArea() const;
+
     void OnEnable() override;
     void Paint(Painter& painter) const override;
 
@@ -52,7 +64,7 @@ private:
 
     /// What a layout depends on, besides the text.
     struct Conditions {
-        Vec2 Room;
+        Vec2 Room; ///< Less a growth of its own, as is the smallest size.
         float FontSize;
         float MinFontSize;
         bool Bold;
@@ -61,6 +73,7 @@ private:
     };
 
     const TextLayout& LaidOut() const;
+    Conditions CurrentConditions() const;
     bool Overflows(const Vec2& room) const;
     void FitRectToText();
 
@@ -72,8 +85,8 @@ private:
     mutable std::optional<Conditions> _laidOutFor;
     mutable float _shownSize = 0.0f;
 
-    FIELDS_AFTER(Graphic, _text, FontSize, MinFontSize, Bold, Wrap, Align, FitWidth, Outline, Shadow, OutlineColor,
-                 Sprites)
+    FIELDS_AFTER(Graphic, _text, FontSize, MinFontSize, Bold, Wrap, Align, FitWidth, FitsScaled, Outline, Shadow,
+                 OutlineColor, Sprites)
 };
 
 /// The target of both tweens is the label.

@@ -4,8 +4,9 @@
 #include "engine/core/text_format.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "engine/scene/transform_tweens.hpp"
+#include "game/utility/formatting.hpp"
 
-#include <charconv>
+#include <cmath>
 #include <string>
 
 namespace Client {
@@ -14,16 +15,33 @@ namespace {
 constexpr float kCountSeconds = 0.3f;
 const Punch kPunch{.Amount = Vec3{0.5f}, .Seconds = 0.15f, .Vibrato = 2, .Elasticity = 0.5f};
 
+/// Past the last suffix of the short notation, about 10^69, the power of ten is written out: 1.80e308.
+std::string ShortForm(double amount) {
+    if (std::string text = Utility::Format(amount); !text.empty() || !std::isfinite(amount) || amount <= 0.0) {
+        return text;
+    }
+    constexpr double kBase = 10.0;
+    constexpr double kHundredths = 100.0;
+    double power = std::floor(std::log10(amount));
+    double mantissa = amount / std::pow(kBase, power);
+    if (std::round(mantissa * kHundredths) >= kBase * kHundredths) {
+        mantissa /= kBase;
+        ++power;
+    }
+    return FormatText("{0:0.00}e{1:0}", mantissa, power);
+}
+
+/// The whole number while it fits the label at its smallest size, else the short form, which is at most eight
+/// characters long whatever the amount.
 void Write(Label& label, double amount) {
     label.SetText(FormatText("{0:0}", amount));
+    if (label.IsClipped()) {
+        label.SetText(ShortForm(amount));
+    }
 }
 
 double ShownAmount(const Label& label) {
-    std::string text = label.Text();
-    std::erase(text, ',');
-    const char* const end = text.data() + text.size();
-    double amount = 0.0;
-    return std::from_chars(text.data(), end, amount).ptr == end ? amount : 0.0;
+    return Utility::ReadFormatted(label.Text()).value_or(0.0);
 }
 
 /// On unscaled time: a pause that comes in the middle would otherwise leave the label enlarged over its icon until

@@ -49,6 +49,8 @@ public:
         }
     }
 
+    bool IsSaveHeldBack() const { return _heldBack.IsHeldBack; }
+
     /// All or nothing. Members that the file lacks keep their values.
     void LoadData() {
         Record loaded = Self();

@@ -19,12 +19,19 @@ void SharedData::ManualStart() {
 }
 
 void SharedData::SaveData() {
+    _framesUntilSave = 0;
     if (!_hasLoaded) { // A start that failed must not put an empty record over the player's progress.
         return;
     }
     Saving.Raise();
     PlayerData->IsGameLaunchedBefore = true;
     PlayerData->SaveData();
+}
+
+void SharedData::OnLateFrame() {
+    if (_framesUntilSave > 0 && --_framesUntilSave == 0) {
+        SaveData();
+    }
 }
 
 Ref<SceneData> SharedData::SceneData() {

@@ -15,7 +15,8 @@ namespace Client {
 
 class SceneData;
 
-/// The hub of all game data. It saves the player's record when the program is paused or quits, and at no other time.
+/// The hub of all game data. It saves the player's record when the program is paused or quits, and soon after the
+/// moments that a crash must not take back: a ride's end, a purchase, a collected reward.
 class SharedData final : public Component {
 public:
     Asset<Data::StaticData> StaticData;
@@ -30,6 +31,13 @@ public:
     /// Fills the player's record with its defaults and lays the save file over them.
     void ManualStart();
     void SaveData();
+
+    /// Saves as a pause does, at the end of the next frame: by then the money and fuel requests of this frame have been
+    /// booked, whichever callback sent them.
+    void SaveSoon() { _framesUntilSave = kFramesUntilSave; }
+
+    /// The save file could not be read, so nothing is written over it in this run.
+    bool IsSaveHeldBack() const { return PlayerData->IsSaveHeldBack(); }
     void ResetData() const { PlayerData->ResetData(); }
 
     /// Of the module that is loaded; empty between two.
@@ -51,10 +59,14 @@ public:
 
     void OnPause(bool isPaused) override;
     void OnQuit() override { SaveData(); }
+    void OnLateFrame() override;
     void OnLoaded() const;
 
 private:
+    static constexpr int kFramesUntilSave = 2;
+
     bool _hasLoaded = false;
+    int _framesUntilSave = 0; ///< 0 while no save is due.
 
     FIELDS(StaticData, BalanceData, PlayerData, AudioData)
 };

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace Client::Utility {
 namespace {
@@ -41,6 +43,39 @@ std::string Format(double target, std::string_view lowDecimalFormat, int maxValu
         }
     }
     return {};
+}
+
+std::optional<double> ReadFormatted(std::string_view text) {
+    const NumberMarks marks = Culture::Exists() ? Culture::Get().Marks : NumberMarks{};
+    std::string plain;
+    while (!text.empty()) {
+        if (!marks.Group.empty() && text.starts_with(marks.Group)) {
+            text.remove_prefix(marks.Group.size());
+        } else if (!marks.Decimal.empty() && text.starts_with(marks.Decimal)) {
+            plain += '.';
+            text.remove_prefix(marks.Decimal.size());
+        } else {
+            plain += text.front();
+            text.remove_prefix(1);
+        }
+    }
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    double number = 0.0;
+    const char* const end = plain.data() + plain.size();
+    const auto [numberEnd, error] = std::from_chars(plain.data(), end, number);
+    const auto suffix = std::ranges::find(shortNotation, std::string_view{numberEnd, end});
+    if ((error != std::errc{} && error != std::errc::result_out_of_range) || suffix == shortNotation.end()) {
+        return std::nullopt;
+    }
+    if (error == std::errc::result_out_of_range) {
+        // Rounded for the eye, the largest amounts are written a little beyond the largest double.
+        const std::string_view digits{plain.data(), numberEnd};
+        const size_t exponent = digits.find_first_of("eE");
+        const bool isTiny = exponent != std::string_view::npos && digits.substr(exponent + 1).starts_with('-');
+        number = isTiny ? 0.0 : digits.starts_with('-') ? -kLargest : kLargest;
+    }
+    return std::clamp(number * std::pow(1000.0, static_cast<double>(suffix - shortNotation.begin())), -kLargest,
+                      kLargest);
 }
 
 std::string ConvertToTime(float seconds) {

@@ -2,6 +2,7 @@
 
 #include "game/utility/namespaces.hpp"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,10 @@ namespace Client::Utility {
 /// number beyond the last suffix, or one that is not finite, gives no text.
 std::string Format(double target, std::string_view lowDecimalFormat = "N0", int maxValue = 1000, int minValue = 1000,
                    bool isIgnoreLowDecWhenLessThanMinValue = false, bool isAuto = true);
+
+/// Reads back a number written by `Format` or as plain digits, to the precision that it shows: "1.23M" gives 1,230,000.
+/// Nothing for any other text.
+std::optional<double> ReadFormatted(std::string_view text);
 
 /// "01:05", or "1:23:45" from an hour on.
 std::string ConvertToTime(float seconds);

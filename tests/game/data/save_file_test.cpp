@@ -205,7 +205,9 @@ TEST_F(SavedGame, AFileThatCannotBeReadStaysAndIsNeverSavedOver) {
 
         data.PlayerData->Currency = 900;
         data.SaveData();
-        data.SaveData();
+        data.SaveSoon(); // As a purchase does.
+        Run.Step(2);
+        EXPECT_TRUE(data.IsSaveHeldBack());
         EXPECT_EQ(read_symlink(File), target) << problem;
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator{File.parent_path()}, {}), 1)
             << "nothing was set aside or saved beside it";

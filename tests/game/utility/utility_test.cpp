@@ -4,7 +4,10 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <limits>
 #include <map>
+#include <optional>
 
 namespace Testing {
 namespace {
@@ -19,11 +22,39 @@ TEST(Utility, AmountsAreShortenedToThreeDigits) {
         {1e300, ""},        {-5000, "-5,000"},    {INFINITY, ""},    {-INFINITY, ""},    {NAN, ""}};
     for (const auto& [amount, text] : cases) {
         EXPECT_EQ(Utility::Format(amount), text) << amount;
+        if (*text != '\0') {
+            // Three digits are within half a percent.
+            EXPECT_NEAR(Utility::ReadFormatted(text).value_or(NAN), amount, std::abs(amount) * 0.005) << text;
+        }
     }
     EXPECT_EQ(Utility::Format(2.5, "N1"), "2.5");
     EXPECT_EQ(Utility::Format(2.5, "N1", 1000, 1000, true), "3");
     EXPECT_EQ(Utility::Format(0, "N1", 1000, 1000, true), "0.0");
     EXPECT_EQ(Utility::Format(123'456, "N2", 1000, 1000, false, false), "123.46k");
+}
+
+TEST(Utility, OnlyNumbersAreReadBack) {
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    const std::pair<const char*, std::optional<double>> cases[] = {
+        {"0", 0},
+        {"1234567", 1'234'567},
+        {"12,345", 12'345},
+        {"-5,000", -5000},
+        {"2.5", 2.5},
+        {"999nn", 999e66},
+        {"1.80e308", kLargest},
+        {"-1.80e308", -kLargest},
+        {"1e-400", 0},
+        {"1.00e308k", kLargest},
+        {"", std::nullopt},
+        {"k", std::nullopt},
+        {"12 zombies", std::nullopt},
+        {"1.5x", std::nullopt},
+        {"Boss: 12", std::nullopt},
+    };
+    for (const auto& [text, amount] : cases) {
+        EXPECT_EQ(Utility::ReadFormatted(text), amount) << text;
+    }
 }
 
 TEST(Utility, TimesShowHoursOnlyFromTheFirst) {

@@ -137,6 +137,7 @@ void GarageScreen::OnBuyUpgrade(const UpgradeData& upgrade) {
     if (const std::optional<TaskType> task = TaskForUpgrade(type)) {
         Send(TaskEvent{*task});
     }
+    Data->SaveSoon();
 }
 
 void GarageScreen::ClosePanel() {

@@ -71,6 +71,7 @@ void IdleRewardScreen::OnCollectButtonClick() {
     _seconds = 0;
     InitData(Data->StaticData->IdleRewardsData, Player().IdleRewardLevel);
     PlayClick();
+    Data->SaveSoon();
 }
 
 void IdleRewardScreen::OnUpgradeButtonClick() {
@@ -81,6 +82,7 @@ void IdleRewardScreen::OnUpgradeButtonClick() {
     Send(SubtractGasolineRequest{0.0});
     InitData(Data->StaticData->IdleRewardsData, ++Player().IdleRewardLevel);
     PlayClick();
+    Data->SaveSoon();
 }
 
 void IdleRewardScreen::SwitchPanels(bool showsUpgrades) {

@@ -14,6 +14,7 @@ void MainMenuScreen::Initialize(MainMenuUI& ui, SharedData& data, AudioService& 
     MenuScreen::Initialize(ui, data, audioService, world);
     UpdateMoneyText(Player().Currency);
     UpdateGasolineText(Player().Gasoline);
+    notSavedGo->SetActive(data.IsSaveHeldBack());
 }
 
 void MainMenuScreen::ManualStart() {

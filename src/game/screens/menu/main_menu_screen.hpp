@@ -45,9 +45,10 @@ private:
     Ref<SceneObject> mainMenuButtons;
     Ref<SceneObject> garageScreen;
     Ref<Canvas> buttonCanvas;
+    Ref<SceneObject> notSavedGo; ///< Says that this run is not saved, while the save file could not be read.
 
     FIELDS(goToMapButton, settingsButton, missionsButton, garageButton, moneyText, gasolineText, currentZonePanel,
-           missionsAttentionGo, mainMenuButtons, garageScreen, buttonCanvas)
+           missionsAttentionGo, mainMenuButtons, garageScreen, buttonCanvas, notSavedGo)
 };
 
 } // namespace Client

@@ -130,6 +130,7 @@ void MissionScreen::OnGetRewardButtonClick() {
     InitMissionData(Run().CurrentMissionData, player.MissionIdx);
     _ui->MainMenuScreen->MissionAttentionGo().SetActive(false);
     PlayClick();
+    Data->SaveSoon();
 }
 
 void MissionScreen::PayReward(const MissionData& mission) {

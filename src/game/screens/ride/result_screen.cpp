@@ -5,7 +5,7 @@
 #include "game/components/ledger.hpp"
 #include "game/services/rewarded_ads_api.hpp"
 
-#include <utility>
+#include <string>
 
 namespace Client {
 
@@ -16,7 +16,12 @@ void ResultScreen::ManualStart() {
 }
 
 bool ResultScreen::TryBeginLeaving() {
-    return !std::exchange(_isLeaving, true);
+    if (_isLeaving) {
+        return false;
+    }
+    _isLeaving = true;
+    Data->SaveSoon(); // With the next level, when the level-complete screen advances to it.
+    return true;
 }
 
 void ResultScreen::UpdateInfo() {
@@ -30,6 +35,7 @@ void ResultScreen::UpdateInfo() {
     lootedText->SetText(takings.LootedMoney);
     gasolineLootedText->Owner().SetActive(hadLootSpots);
     gasolineLootedText->SetText(takings.LootedGasoline);
+    Data->SaveSoon(); // The ride's takings are booked by now, and a crash on this screen must not take them back.
 }
 
 void ResultScreen::AdRewardButtonTap() {
@@ -48,6 +54,7 @@ void ResultScreen::PayAdReward() {
     adRewardButton->Owner().SetActive(false);
     Send(AddCurrencyRequest{Run().LevelMoney + Run().AllLootSpotMoney});
     Send(AddGasolineRequest{Run().AllLootSpotGasoline});
+    Data->SaveSoon();
 }
 
 } // namespace Client
