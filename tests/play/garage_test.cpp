@@ -245,8 +245,7 @@ std::vector<Vec2> Seen(const LineRenderer& line) {
 }
 
 /// The first place along the line where it is over what it should not be, or nothing.
-std::optional<std::string> FirstFault(const std::vector<Vec2>& line, UpgradeType type, const CarOnScreen& car,
-                                      bool othersMayBeInTheWay) {
+std::optional<std::string> FirstFault(const std::vector<Vec2>& line, UpgradeType type, const CarOnScreen& car) {
     for (size_t stretch = 1; stretch < line.size(); ++stretch) {
         const int steps = std::max(1, static_cast<int>(glm::distance(line[stretch - 1], line[stretch])));
         for (int step = 0; step <= steps; ++step) {
@@ -256,7 +255,7 @@ std::optional<std::string> FirstFault(const std::vector<Vec2>& line, UpgradeType
             if (stretch + 1 < line.size() && sight.IsCar) {
                 return FormatText("a stretch before the last crosses the car at {0:0}, {1:0}", at.x, at.y);
             }
-            if (!othersMayBeInTheWay && sight.Part && sight.Part != type) {
+            if (sight.Part && sight.Part != type) {
                 return FormatText("it crosses {0} at {1:0}, {2:0}", *sight.Part, at.x, at.y);
             }
         }
@@ -277,16 +276,12 @@ Scenario Equipped(float share) {
 struct Purchases {
     std::string Name;
     Scenario Start;
-    /// Once every upgrade has a part on, some parts are walled in by others, the turret's by the rockets, the scope and
-    /// the pennant, the battery by the saws: a line may pass over another part on its way, though it still ends on its
-    /// own.
-    bool OthersMayBeInTheWay = false;
 };
 
 /// Each line as the player sees it: from its card, over nothing until its last stretch, and that over nothing but the
 /// car and its own part, to a dot on that part, or where the part goes while it is not bought. No two lines cross.
 TEST(Garage, EachCardsLineEndsOnItsOwnPartCrossingNoOtherPartOrLineAtAnyWindowSize) {
-    const Purchases cases[] = {
+    std::vector<Purchases> cases = {
         {"a new player's", InMenu()},
         {"a few bought, three skills still locked", InMenu().With([](SharedData& data) {
              for (const auto& [type, level] : {std::pair{UpgradeType::Attack, 3},
@@ -297,10 +292,20 @@ TEST(Garage, EachCardsLineEndsOnItsOwnPartCrossingNoOtherPartOrLineAtAnyWindowSi
                  data.PlayerData->UpgradesLevel[type] = level;
              }
          })},
-        {"one of each", Equipped(0.0f), true},
-        {"every upgrade two fifths of the way up", Equipped(0.4f), true},
-        {"every upgrade at its top level", Equipped(1.0f), true},
+        {"one of each", Equipped(0.0f)},
+        {"every upgrade two fifths of the way up", Equipped(0.4f)},
+        {"every upgrade at its top level", Equipped(1.0f)},
     };
+    // The hardest case for a part that is not bought: its dot and its last stretch lie where every other part is on.
+    for (const UpgradeType missing :
+         {UpgradeType::Health, UpgradeType::Armor, UpgradeType::Energy, UpgradeType::CritChance,
+          UpgradeType::CritDamageMultiplier, UpgradeType::Attack, UpgradeType::AttackSpeed, UpgradeType::AttackRange,
+          UpgradeType::SpeedUpMachineGun, UpgradeType::Nitro, UpgradeType::Flamethrower, UpgradeType::AdaptiveArmor,
+          UpgradeType::RocketLauncher}) {
+        cases.push_back(
+            {FormatText("everything at the top but {0}", missing),
+             Equipped(1.0f).With([missing](SharedData& data) { data.PlayerData->UpgradesLevel[missing] = 0; })});
+    }
     for (const Purchases& purchases : cases) {
         Game game{purchases.Start};
         game.Tap("garageButton");
@@ -327,7 +332,7 @@ TEST(Garage, EachCardsLineEndsOnItsOwnPartCrossingNoOtherPartOrLineAtAnyWindowSi
                 if (game.Player().UpgradesLevel[type] > 0) {
                     EXPECT_TRUE(atDot.IsCar) << "the dot is beside what is bolted on";
                 }
-                const std::optional<std::string> fault = FirstFault(line, type, seen, purchases.OthersMayBeInTheWay);
+                const std::optional<std::string> fault = FirstFault(line, type, seen);
                 EXPECT_FALSE(fault) << *fault;
             }
             for (auto first = lines.begin(); first != lines.end(); ++first) {
