@@ -330,7 +330,7 @@ TEST(Garage, EachCardsLineEndsOnItsOwnPartCrossingNoOtherPartOrLineAtAnyWindowSi
                 const CarOnScreen::Sight atDot = seen.At(point);
                 EXPECT_TRUE(!atDot.Part || atDot.Part == type) << "the dot is on " << ToString(*atDot.Part);
                 if (game.Player().UpgradesLevel[type] > 0) {
-                    EXPECT_TRUE(atDot.IsCar) << "the dot is beside what is bolted on";
+                    EXPECT_EQ(atDot.Part, type) << "the dot is on what is bolted on";
                 }
                 const std::optional<std::string> fault = FirstFault(line, type, seen);
                 EXPECT_FALSE(fault) << *fault;
