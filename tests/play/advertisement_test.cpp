@@ -34,13 +34,22 @@ std::string Events(const Game& game) {
 
 TEST(Advertisement, WatchedToTheEndPaysTheTakingsOnceOnEitherScreen) {
     for (const bool isWon : {true, false}) {
+        SCOPED_TRACE(isWon ? "level complete" : "wrecked");
         Game game{AtLevel(2)};
         EndRide(game, isWon);
         game.Tap("adRewardButton");
         game.TapBlindly("adRewardButton");
         game.Wait(4s);
         EXPECT_EQ(game.Player().Currency, 0);
-        game.Wait(8s);
+        const Data::PlayerData before = game.SavedPlayer();
+        game.WaitUntil({"the reward is paid", [](Game& game) { return game.Player().Currency > 0; }}, 8s);
+        game.Step(2);
+        const Data::PlayerData saved = game.SavedPlayer();
+        EXPECT_EQ(saved.Currency, game.Player().Currency) << "a paid reward is saved at once";
+        EXPECT_EQ(saved.Gasoline, game.Player().Gasoline);
+        EXPECT_GT(saved.Currency, before.Currency);
+        EXPECT_GT(saved.Gasoline, before.Gasoline);
+        game.Wait(6s);
         EXPECT_EQ(game.Player().Currency, kKillMoney + kScavengedMoney);
         EXPECT_EQ(game.Player().Gasoline, kScavengedFuel);
         EXPECT_FALSE(game.IsShown("adRewardButton"));

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <thread>
 
 namespace Testing {
@@ -117,6 +118,11 @@ TEST(OfflineRewardLevel, RisesOnlyAsFarAsTheFuelPays) {
     game.ForceClick("upgradeButton");
     EXPECT_EQ(game.Player().IdleRewardLevel, 2);
     EXPECT_EQ(game.Text("gasolineText"), "1");
+    game.Step(2);
+    ASSERT_TRUE(std::filesystem::exists(game.SaveFile())) << "a raised level is saved at once";
+    const Data::PlayerData saved = game.SavedPlayer();
+    EXPECT_EQ(saved.IdleRewardLevel, 2);
+    EXPECT_EQ(saved.Gasoline, 1.0) << "with the fuel it cost";
 
     game.Tap("hideUpgradesButton");
     game.ForceClick("collectButton");

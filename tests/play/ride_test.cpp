@@ -167,7 +167,10 @@ TEST(Ride, TheMenuButtonOfEitherResultScreenLeadsToTheMainMenuWithTheGarageShut)
         } else {
             game.DestroyCar();
         }
-        game.Tap(isWon ? "hideScreenAndGoToMainMenuButton" : "hideScreenAndGoToTheMainMenu");
+        const std::string menu = isWon ? "hideScreenAndGoToMainMenuButton" : "hideScreenAndGoToTheMainMenu";
+        game.WaitUntil(Shown(menu));
+        EXPECT_EQ(game.Text(menu), "Menu") << "it leads to the main menu; the garage is one tap further";
+        game.Tap(menu);
         game.WaitForModule();
         game.Wait(1s);
         EXPECT_TRUE(game.CanTap("garageButton"));

@@ -1,4 +1,5 @@
 #include "engine/content/content.hpp"
+#include "engine/core/markup.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/widgets/image.hpp"
@@ -50,6 +51,12 @@ TEST(Tutorial, TheHandLeadsFromTheFirstLaunchToTheFirstMissionReward) {
     Game game;
     std::vector<TutorialStep> steps;
     while (!game.Player().TutrorialStates[GetRewardForFirstMission] && !HasFailure()) {
+        game.RideUntil(Shown(kHand));
+        if (game.Player().CurrentTutorialStep == GoToGarage) { // The dispatcher calls the button what it says.
+            const std::string menu = game.Text("LevelCompleteScreen/hideScreenAndGoToMainMenuButton");
+            EXPECT_EQ(WithoutMarkup(game.Text("GoToGarageTutorial/Line")),
+                      "Good haul! Tap " + menu + ": we'll bolt on something nasty in the garage.");
+        }
         steps.push_back(FollowHand(game));
     }
     EXPECT_THAT(steps, ElementsAre(GoToMap, GoToLevel, SkillUse, GoToGarage, BuyFlamethrower, UpgradeAttack,
