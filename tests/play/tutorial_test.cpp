@@ -10,11 +10,15 @@
 #include "game/screens/ride/game_screen.hpp"
 #include "support/game.hpp"
 
+#include <sys/stat.h>
+
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -247,9 +251,40 @@ Subject TalkedAbout(Game& game, TutorialStep step) {
     return subject;
 }
 
+/// Starts a new game at each shape, each time with the save in another kind of trouble, so that the main menu's notice
+/// about it is up beside the hand and the dispatcher.
+struct Shape {
+    glm::ivec2 Size;
+    const char* Trouble; ///< What the game logs about it.
+    std::function<void(Game&)> Make;
+};
+
+const Shape kShapes[] = {
+    {{960, 720},
+     "damaged",
+     [](Game& game) { game.Restart([&game] { std::ofstream{game.SaveFile()} << R"({"Currency":9)"; }); }},
+    {{1280, 720},
+     "could not be saved", // From the end of the first ride on.
+     [](Game& game) {
+         std::filesystem::remove_all(game.SaveFile().parent_path());
+         std::ofstream{game.SaveFile().parent_path()} << "";
+     }},
+    {{2400, 1080},
+     "saves nothing over it",
+     [](Game& game) {
+         game.Restart([&game] {
+             std::filesystem::remove(game.SaveFile());
+             mkfifo(game.SaveFile().c_str(), 0644);
+         });
+     }},
+};
+
 TEST(Tutorial, TheHandAndTheDispatcherLeaveInViewWhatTheyShowAtEveryShape) {
-    for (const glm::ivec2& size : {glm::ivec2{960, 720}, glm::ivec2{1280, 720}, glm::ivec2{2400, 1080}}) {
+    for (const auto& [size, trouble, make] : kShapes) {
         Game game;
+        game.Log.Expect(trouble);
+        game.Log.Expect("is not saved");
+        make(game);
         game.Runtime().Resize(size);
         const std::set<const Sprite*> chrome = Chrome();
         while (!game.Player().TutrorialStates[GetRewardForFirstMission] && !HasFailure()) {
@@ -269,6 +304,9 @@ TEST(Tutorial, TheHandAndTheDispatcherLeaveInViewWhatTheyShowAtEveryShape) {
             }
             ASSERT_NE(target, nullptr);
             EXPECT_TRUE(target->Contains(Vec2{game.Object(kHand).Position()})) << "the hand points past its target";
+            if (game.IsShown("notSavedGo") && !game.IsShown("MissionScreen")) {
+                subject.Widgets.push_back(&game.Object("notSavedGo"));
+            }
 
             const SceneObject& speech = game.Object("Speech");
             EXPECT_FALSE(speech.FindChild("Line")->GetComponent<Label>().IsClipped()) << "the dispatcher's line is cut";

@@ -1,6 +1,7 @@
 #include "engine/platform/files.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -33,6 +34,16 @@ public:
         }
     }
 
+    /// Throws unless what was opened is a plain file.
+    void ExpectPlainFile() const {
+        struct stat status {};
+        Checked([&] { return fstat(_descriptor, &status); });
+        if (!S_ISREG(status.st_mode)) {
+            throw std::system_error(std::make_error_code(std::errc::invalid_argument),
+                                    _path.string() + " is not a file");
+        }
+    }
+
     void FlushToDisk() const {
         Checked([&] { return fsync(_descriptor); });
     }
@@ -58,14 +69,18 @@ private:
 } // namespace
 
 std::string ReadFile(const std::filesystem::path& file) {
-    return OpenFile{file, O_RDONLY}.ReadAll();
+    // Without O_NONBLOCK, opening a FIFO waits until something opens it for writing, which may be never.
+    const OpenFile opened{file, O_RDONLY | O_NONBLOCK | O_NOCTTY};
+    opened.ExpectPlainFile();
+    return opened.ReadAll();
 }
 
 void ReplaceFile(const std::filesystem::path& file, std::string_view text) {
     std::filesystem::create_directories(file.parent_path());
     const std::filesystem::path draft = file.string() + ".new";
     try {
-        const OpenFile written{draft, O_WRONLY | O_CREAT | O_TRUNC};
+        // A FIFO left where the draft goes fails at once rather than waiting for a reader.
+        const OpenFile written{draft, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY};
         written.WriteAll(text);
         written.FlushToDisk();
         std::filesystem::rename(draft, file);

@@ -4,6 +4,8 @@
 #include "game/data/base_data.hpp"
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace Data {
 
@@ -14,65 +16,88 @@ public:
         Read,
         Missing,
         Damaged,    ///< Its text is not a record of this type; it has been moved aside.
-        Unreadable, ///< The device would not give its text, or a damaged one could not be moved aside. It is left
-                    ///< alone.
+        Unreadable, ///< The device would not give its text, it is not a file, or a damaged one could not be moved
+                    ///< aside. It is left alone.
+    };
+
+    /// Why a write did not happen, as far as the player can do something about it.
+    enum class WriteFailure {
+        None,
+        DiskFull,
+        FolderCannotBeMade, ///< Something that is not a folder stands in its way, or above it.
+        NotAllowed,         ///< Read-only, or not the player's to write.
+        Other,
     };
 
     explicit SaveFile(const TypeInfo& type);
 
     /// A failure is logged, and leaves the old file whole.
-    void Write(void* record) const;
+    WriteFailure Write(void* record) const;
 
-    /// Lays the file over the record; when it is not `Read`, the record may be half changed. Failures are logged.
-    Reading Read(void* record) const;
+    /// Lays the file over the record; when it is not `Read`, the record may be half changed. Failures are logged. After
+    /// `Damaged`, `keptAs` holds the name of the file that now keeps the damaged text.
+    Reading Read(void* record, std::string* keptAs = nullptr) const;
 
     /// Says in the log why a save did not happen.
     static void ReportHeldBack();
 
 private:
-    bool KeepAsDamaged() const;
+    std::optional<std::filesystem::path> KeepAsDamaged() const;
 
     const TypeInfo& _type;
     std::filesystem::path _path;
+};
+
+/// What the player is to be told about the save file in this run.
+struct SaveStatus {
+    bool IsHeldBack = false;   ///< The file could not be read, so nothing is written over it.
+    std::string DamagedKeptAs; ///< The file name under which a damaged save was set aside at the start; empty if none.
+    SaveFile::WriteFailure LastWriteFailure = SaveFile::WriteFailure::None; ///< Of the last write.
+
+    bool operator==(const SaveStatus&) const = default;
 };
 
 /// Gives a record its save file.
 template <class Record, class Base>
 class Saved : public Base {
 public:
-    /// Writes nothing while the file holds progress that could not be read: it would be lost under this run's.
-    void SaveData() {
-        if (_heldBack.IsHeldBack) {
+    void SaveData() { SaveData(Self()); }
+
+    /// Writes `record` to this one's file in its place. Writes nothing while the file holds progress that could not be
+    /// read: it would be lost under this run's.
+    void SaveData(Record& record) {
+        if (_status.Value.IsHeldBack) {
             SaveFile::ReportHeldBack();
         } else {
-            SaveFile{TypeOf<Record>()}.Write(&Self());
+            _status.Value.LastWriteFailure = SaveFile{TypeOf<Record>()}.Write(&record);
         }
     }
 
-    bool IsSaveHeldBack() const { return _heldBack.IsHeldBack; }
+    const Data::SaveStatus& SaveStatus() const { return _status.Value; }
+    bool IsSaveHeldBack() const { return _status.Value.IsHeldBack; }
 
     /// All or nothing. Members that the file lacks keep their values.
     void LoadData() {
         Record loaded = Self();
-        switch (SaveFile{TypeOf<Record>()}.Read(&loaded)) {
+        switch (SaveFile{TypeOf<Record>()}.Read(&loaded, &_status.Value.DamagedKeptAs)) {
         case SaveFile::Reading::Read: Self() = loaded; break;
-        case SaveFile::Reading::Unreadable: _heldBack.IsHeldBack = true; break;
+        case SaveFile::Reading::Unreadable: _status.Value.IsHeldBack = true; break;
         default: break;
         }
     }
 
 private:
     /// Belongs to this object and its file, and stays when another record's values are assigned to it.
-    struct HeldBack {
-        bool IsHeldBack = false;
-        HeldBack() = default;
-        HeldBack(const HeldBack&) {}
-        HeldBack& operator=(const HeldBack&) { return *this; }
+    struct OwnStatus {
+        Data::SaveStatus Value;
+        OwnStatus() = default;
+        OwnStatus(const OwnStatus&) {}
+        OwnStatus& operator=(const OwnStatus&) { return *this; }
     };
 
     Record& Self() { return static_cast<Record&>(*this); }
 
-    HeldBack _heldBack;
+    OwnStatus _status;
 };
 
 /// An asset that can be saved, and a plain record that can.

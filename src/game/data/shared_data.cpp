@@ -25,7 +25,17 @@ void SharedData::SaveData() {
     }
     Saving.Raise();
     PlayerData->IsGameLaunchedBefore = true;
-    PlayerData->SaveData();
+    const Data::SaveStatus before = SaveStatus();
+    if (_savesNextLevel) {
+        Data::PlayerData won = *PlayerData;
+        won.MoveToNextLevel();
+        PlayerData->SaveData(won);
+    } else {
+        PlayerData->SaveData();
+    }
+    if (SaveStatus() != before) {
+        SaveStatusChanged.Raise();
+    }
 }
 
 void SharedData::OnLateFrame() {

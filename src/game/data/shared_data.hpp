@@ -36,8 +36,17 @@ public:
     /// booked, whichever callback sent them.
     void SaveSoon() { _framesUntilSave = kFramesUntilSave; }
 
+    /// While a ride is won and the level-complete screen is up, its ways out are still to move the player on to the
+    /// next level. Until they do, a save holds the level they lead to, so that a crash there does not take the win
+    /// back.
+    void SetSavesNextLevel(bool savesNextLevel) { _savesNextLevel = savesNextLevel; }
+
     /// The save file could not be read, so nothing is written over it in this run.
     bool IsSaveHeldBack() const { return PlayerData->IsSaveHeldBack(); }
+    const Data::SaveStatus& SaveStatus() const { return PlayerData->SaveStatus(); }
+
+    /// After a save whose outcome differs from the last one's.
+    Event<> SaveStatusChanged;
     void ResetData() const { PlayerData->ResetData(); }
 
     /// Of the module that is loaded; empty between two.
@@ -66,6 +75,7 @@ private:
     static constexpr int kFramesUntilSave = 2;
 
     bool _hasLoaded = false;
+    bool _savesNextLevel = false;
     int _framesUntilSave = 0; ///< 0 while no save is due.
 
     FIELDS(StaticData, BalanceData, PlayerData, AudioData)

@@ -3,9 +3,14 @@
 #include "support/workbench.hpp"
 
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <bit>
 #include <csignal>
+#include <functional>
 #include <limits>
 
 namespace Testing {
@@ -191,14 +196,32 @@ TEST_F(SavedGame, EveryDamagedFileIsKeptAndNothingOfItApplied) {
 TEST_F(SavedGame, AFileThatCannotBeReadStaysAndIsNeverSavedOver) {
     Run.Log.Expect("saves nothing over it");
     Run.Log.Expect("is not saved");
-    const std::pair<std::filesystem::path, const char*> cases[] = {
-        {"/proc/self/mem", "could not be read"}, // Whose first page gives an input/output error.
-        {File, "could not be looked for"},       // A link to itself.
+    const auto linkTo = [this](const std::filesystem::path& target) {
+        return [this, target] { std::filesystem::create_symlink(target, File); };
     };
-    for (const auto& [target, problem] : cases) {
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"could not be read", linkTo("/proc/self/mem")},       // Whose first page gives an input/output error.
+        {"could not be looked for", linkTo(File)},             // A link to itself.
+        {"is a FIFO", [this] { mkfifo(File.c_str(), 0644); }}, // Opening it to read waits for a writer.
+        {"is a socket",
+         [this] {
+             sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+             File.string().copy(address.sun_path, sizeof(address.sun_path) - 1);
+             const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+             ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+             close(listener);
+         }},
+        {"is a device", linkTo("/dev/zero")}, // Whose text never ends.
+        {"is a folder", [this] { std::filesystem::create_directory(File); }},
+    };
+    for (const auto& [problem, place] : cases) {
+        SCOPED_TRACE(problem);
         std::filesystem::create_directories(File.parent_path());
         std::filesystem::remove(File);
-        std::filesystem::create_symlink(target, File);
+        place();
+        const std::filesystem::file_status placed = std::filesystem::symlink_status(File);
+        const std::string linked = is_symlink(placed) ? read_symlink(File).string() : "";
+
         SharedData& data = StartData();
         EXPECT_EQ(Run.Log.Count(problem), 1);
         EXPECT_EQ(data.PlayerData->Currency, 50) << "the game starts anew and can be played";
@@ -208,11 +231,12 @@ TEST_F(SavedGame, AFileThatCannotBeReadStaysAndIsNeverSavedOver) {
         data.SaveSoon(); // As a purchase does.
         Run.Step(2);
         EXPECT_TRUE(data.IsSaveHeldBack());
-        EXPECT_EQ(read_symlink(File), target) << problem;
+        EXPECT_EQ(symlink_status(File).type(), placed.type());
+        EXPECT_EQ(is_symlink(placed) ? read_symlink(File).string() : "", linked);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator{File.parent_path()}, {}), 1)
             << "nothing was set aside or saved beside it";
     }
-    EXPECT_EQ(Run.Log.Count("is not saved"), 4);
+    EXPECT_EQ(Run.Log.Count("is not saved"), 2 * std::ssize(cases));
 
     // Once the file can be read again, its progress is there, and is saved again.
     std::filesystem::remove(File);
@@ -223,6 +247,71 @@ TEST_F(SavedGame, AFileThatCannotBeReadStaysAndIsNeverSavedOver) {
     data.PlayerData->Currency = 800;
     data.SaveData();
     EXPECT_EQ(StartData().PlayerData->Currency, 800);
+}
+
+TEST_F(SavedGame, AFailedSaveSaysWhyUntilTheNextOneSucceeds) {
+    using enum SaveFile::WriteFailure;
+    Run.Log.Expect("could not be saved");
+    const std::filesystem::path folder = File.parent_path();
+    const std::filesystem::path draft = File.string() + ".new"; // Where the text goes before it replaces the file.
+    const auto linkDraftTo = [draft](const std::filesystem::path& target) {
+        return [draft, target] {
+            std::filesystem::create_directories(draft.parent_path());
+            std::filesystem::create_symlink(target, draft);
+        };
+    };
+    const std::tuple<const char*, std::function<void()>, SaveFile::WriteFailure> cases[] = {
+        {"a full disk", linkDraftTo("/dev/full"), DiskFull},
+        {"a file where the folder goes", [folder] { ReplaceFile(folder, "notes"); }, FolderCannotBeMade},
+        {"a place that is not the player's to write", linkDraftTo("/sys/ashroad.new"), NotAllowed},
+        {"a link that leads nowhere", linkDraftTo(draft), Other},
+    };
+    int changes = 0;
+    Shared.SaveStatusChanged.Add(&Shared, [&changes] { ++changes; });
+    for (const auto& [problem, spoil, failure] : cases) {
+        SCOPED_TRACE(problem);
+        std::filesystem::remove_all(folder);
+        spoil();
+        Shared.SaveData();
+        EXPECT_EQ(Shared.SaveStatus().LastWriteFailure, failure);
+        EXPECT_EQ(changes, 1);
+        EXPECT_FALSE(exists(File));
+
+        std::filesystem::remove_all(folder);
+        Shared.SaveData();
+        EXPECT_EQ(Shared.SaveStatus().LastWriteFailure, None);
+        EXPECT_EQ(changes, 2);
+        EXPECT_TRUE(exists(File));
+        changes = 0;
+    }
+}
+
+TEST_F(SavedGame, WhileAWonLevelIsNotLeftASaveHoldsTheLevelThatComesNext) {
+    struct Case {
+        glm::ivec2 Won;  ///< Zone and level.
+        glm::ivec2 Next; ///< What the file is to hold.
+    };
+    const Case cases[] = {{{0, 0}, {0, 1}}, {{0, 2}, {1, 0}}, {{1, 1}, {1, 1}}}; // The last level comes again.
+    PlayerData& player = *Shared.PlayerData;
+    for (const auto& [won, next] : cases) {
+        SCOPED_TRACE(testing::Message() << won.x << ", " << won.y);
+        player.ZoneIdx = won.x;
+        player.LevelIdx = won.y;
+        player.LevelTry = 3;
+        player.EventLevelIdx = 7;
+        Shared.SetSavesNextLevel(true);
+        Shared.SaveData();
+        const PlayerData& saved = *StartData().PlayerData;
+        EXPECT_EQ((glm::ivec2{saved.ZoneIdx, saved.LevelIdx}), next);
+        EXPECT_EQ(saved.LevelTry, 0);
+        EXPECT_EQ(saved.EventLevelIdx, 8);
+        EXPECT_EQ((glm::ivec2{player.ZoneIdx, player.LevelIdx}), won) << "the level moves on only when it is left";
+        EXPECT_EQ(player.EventLevelIdx, 7);
+
+        Shared.SetSavesNextLevel(false);
+        Shared.SaveData();
+        EXPECT_EQ(StartData().PlayerData->LevelIdx, won.y);
+    }
 }
 
 TEST_F(SavedGame, ASaveThatFailsLeavesTheOldFileWhole) {

@@ -1,6 +1,8 @@
 #include "game/screens/menu/main_menu_screen.hpp"
 
+#include "engine/core/text_format.hpp"
 #include "engine/ecs/filter.hpp"
+#include "engine/widgets/rect_transform.hpp"
 #include "game/components/flow.hpp"
 #include "game/components/tutorial.hpp"
 #include "game/controls/counters.hpp"
@@ -8,13 +10,57 @@
 #include "game/data/sounds.hpp"
 #include "game/screens/main_menu_ui.hpp"
 
+#include <algorithm>
+
 namespace Client {
+namespace {
+
+/// In the order of how much progress is at stake: this run's, while its saves fail or are held back, and then the old
+/// game's, which is already gone but should not go without a word.
+std::optional<std::string> SaveNotice(const Data::SaveStatus& status, bool hasRideStarted) {
+    using enum Data::SaveFile::WriteFailure;
+    switch (status.LastWriteFailure) {
+    case None: break;
+    case DiskFull: return "Progress is not saved: the disk is full.";
+    case FolderCannotBeMade: return "Progress is not saved: the save folder cannot be made.";
+    case NotAllowed: return "Progress is not saved: the save folder is read-only.";
+    case Other: return "Progress is not saved: the save file cannot be written.";
+    }
+    if (status.IsHeldBack) {
+        return "This run is not saved; the unreadable save is kept.";
+    }
+    if (!status.DamagedKeptAs.empty() && !hasRideStarted) {
+        return FormatText("The save was damaged, so this is a new game.\nOld save kept as {0}", status.DamagedKeptAs);
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 void MainMenuScreen::Initialize(MainMenuUI& ui, SharedData& data, AudioService& audioService, EntityWorld& world) {
     MenuScreen::Initialize(ui, data, audioService, world);
     UpdateMoneyText(Player().Currency);
     UpdateGasolineText(Player().Gasoline);
-    notSavedGo->SetActive(data.IsSaveHeldBack());
+    _noticeRowHeight = notSavedGo->GetComponent<RectTransform>().Height();
+    ShowSaveNotice();
+    data.SaveStatusChanged.Add(this, &MainMenuScreen::ShowSaveNotice);
+}
+
+void MainMenuScreen::ShowSaveNotice() {
+    const bool hasRideStarted = Run().LastLevelIdx >= 0;
+    const std::optional<std::string> notice = SaveNotice(Data->SaveStatus(), hasRideStarted);
+    notSavedGo->SetActive(notice.has_value());
+    if (notice) {
+        notSavedText->SetText(*notice);
+        FitPlateToNotice();
+    }
+}
+
+void MainMenuScreen::FitPlateToNotice() const {
+    const auto rows = static_cast<float>(std::ranges::count(notSavedText->Text(), '\n') + 1);
+    const float rowHeight = notSavedText->FontSize * TextLayout::kLineHeight;
+    RectTransform& plate = notSavedGo->GetComponent<RectTransform>();
+    plate.SetSize({plate.Width(), _noticeRowHeight + (rows - 1.0f) * rowHeight});
 }
 
 void MainMenuScreen::ManualStart() {

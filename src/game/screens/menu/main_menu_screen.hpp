@@ -33,6 +33,10 @@ private:
     void OnMissionsButtonClick();
     void OnGoToMapButtonClick();
     void ShowPinsUpTo(int level) const;
+    /// The most serious of what the player should know about the save, while there is something.
+    void ShowSaveNotice();
+    /// A notice of more than one row makes the plate taller, upwards.
+    void FitPlateToNotice() const;
 
     Ref<ActionButton> goToMapButton;
     Ref<ActionButton> settingsButton;
@@ -45,10 +49,12 @@ private:
     Ref<SceneObject> mainMenuButtons;
     Ref<SceneObject> garageScreen;
     Ref<Canvas> buttonCanvas;
-    Ref<SceneObject> notSavedGo; ///< Says that this run is not saved, while the save file could not be read.
+    Ref<SceneObject> notSavedGo; ///< Says when this run is not saved, or its old save was damaged.
+    Ref<Label> notSavedText;
+    float _noticeRowHeight = 0.0f; ///< The plate's height as the content gives it, for a notice of one row.
 
     FIELDS(goToMapButton, settingsButton, missionsButton, garageButton, moneyText, gasolineText, currentZonePanel,
-           missionsAttentionGo, mainMenuButtons, garageScreen, buttonCanvas, notSavedGo)
+           missionsAttentionGo, mainMenuButtons, garageScreen, buttonCanvas, notSavedGo, notSavedText)
 };
 
 } // namespace Client

@@ -8,6 +8,18 @@ void LevelCompleteScreen::ManualStart() {
     ResultScreen::ManualStart();
     getRewardAndGoToTheMainMenu->ClickEvent.Add(this, &LevelCompleteScreen::GetRewardAndGoToNextLevelButtonTap);
     hideScreenAndGoToMainMenuButton->ClickEvent.Add(this, &LevelCompleteScreen::HideScreenAndGoToMainMenuButtonTap);
+    ShowScreen.Add(this, &LevelCompleteScreen::SaveTheNextLevel);
+}
+
+void LevelCompleteScreen::OnDestroy() {
+    if (Data) { // Left some other way than by its buttons: the player is still on the level that was won.
+        Data->SetSavesNextLevel(false);
+    }
+    ResultScreen::OnDestroy();
+}
+
+void LevelCompleteScreen::SaveTheNextLevel() {
+    Data->SetSavesNextLevel(true);
 }
 
 ResultScreen::Takings LevelCompleteScreen::KeptTakings() const {
@@ -32,6 +44,7 @@ void LevelCompleteScreen::HideScreenAndGoToMainMenuButtonTap() {
 }
 
 void LevelCompleteScreen::AdvanceLevel() {
+    Data->SetSavesNextLevel(false);
     Player().MoveToNextLevel();
     Run().IsGotLevelUp = false;
 }
