@@ -60,3 +60,13 @@ cp "$save" "$work/before.json"
 run --content-dir "$work/content" && fail "a mistake in the content was accepted"
 logged "config/balance.yaml:1: NoSuchField" || fail "the mistake's file, line and field were not named"
 cmp "$save" "$work/before.json" || fail "a failed start touched the save"
+
+# A FIFO in the save's place holds no one up: the menu is drawn, a signal ends the game, and the FIFO stays.
+rm -rf "$work/data"
+mkdir -p "$(dirname "$save")"
+mkfifo "$save"
+start
+await shows_a_picture
+logged "The save file is a FIFO" || fail "the FIFO was not named"
+stop
+[ -p "$save" ] || fail "the FIFO in the save's place was replaced"

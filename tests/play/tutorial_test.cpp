@@ -1,5 +1,6 @@
 #include "engine/content/content.hpp"
 #include "engine/core/markup.hpp"
+#include "engine/platform/files.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/widgets/image.hpp"
@@ -367,6 +368,23 @@ TEST(Tutorial, QuittingAtEveryStepTrapsNoOne) {
     game.Tap("missionsButton");
     game.Tap("getRewardButton");
     EXPECT_EQ(game.Player().MissionIdx, 1);
+}
+
+TEST(Tutorial, ACrashAtTheFirstWonLevelGoesOnWithTheGarageOnTheNextLevel) {
+    Game game;
+    while (FollowHand(game) != SkillUse && !HasFailure()) {
+    }
+    game.RideUntil(Shown(kHand));
+    ASSERT_EQ(game.Player().CurrentTutorialStep, GoToGarage);
+    const double money = game.Player().Currency;
+    game.Step(2);
+    const std::string left = ReadFile(game.SaveFile());
+    game.Restart([&game, &left] { ReplaceFile(game.SaveFile(), left); });
+    EXPECT_EQ(game.Player().Currency, money);
+    EXPECT_EQ(game.Player().EventLevelIdx, 1);
+    game.RideUntil(Shown(kHand));
+    EXPECT_EQ(game.Player().CurrentTutorialStep, BuyFlamethrower);
+    EXPECT_TRUE(game.IsShown("GarageScreen"));
 }
 
 TEST(Tutorial, OnlyTheTargetTakesTaps) {

@@ -26,10 +26,10 @@ void SharedData::SaveData() {
     Saving.Raise();
     PlayerData->IsGameLaunchedBefore = true;
     const Data::SaveStatus before = SaveStatus();
-    if (_savesNextLevel) {
-        Data::PlayerData won = *PlayerData;
-        won.MoveToNextLevel();
-        PlayerData->SaveData(won);
+    if (_leave) {
+        Data::PlayerData left = *PlayerData;
+        _leave(left);
+        PlayerData->SaveData(left);
     } else {
         PlayerData->SaveData();
     }

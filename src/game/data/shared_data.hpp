@@ -7,6 +7,8 @@
 #include "game/data/runtime_data.hpp"
 #include "game/data/static_data.hpp"
 
+#include <functional>
+
 namespace Data {
 struct AudioData;
 }
@@ -36,10 +38,10 @@ public:
     /// booked, whichever callback sent them.
     void SaveSoon() { _framesUntilSave = kFramesUntilSave; }
 
-    /// While a ride is won and the level-complete screen is up, its ways out are still to move the player on to the
-    /// next level. Until they do, a save holds the level they lead to, so that a crash there does not take the win
-    /// back.
-    void SetSavesNextLevel(bool savesNextLevel) { _savesNextLevel = savesNextLevel; }
+    /// While a screen is up whose every way out changes the record (the level-complete screen moves the player on to
+    /// the next level), a save holds the record as leaving will make it, so that a crash there keeps what was won.
+    /// `leave` changes a copy of the record; an empty one ends this.
+    void SaveAsLeftBy(std::function<void(Data::PlayerData&)> leave) { _leave = std::move(leave); }
 
     /// The save file could not be read, so nothing is written over it in this run.
     bool IsSaveHeldBack() const { return PlayerData->IsSaveHeldBack(); }
@@ -75,7 +77,7 @@ private:
     static constexpr int kFramesUntilSave = 2;
 
     bool _hasLoaded = false;
-    bool _savesNextLevel = false;
+    std::function<void(Data::PlayerData&)> _leave;
     int _framesUntilSave = 0; ///< 0 while no save is due.
 
     FIELDS(StaticData, BalanceData, PlayerData, AudioData)

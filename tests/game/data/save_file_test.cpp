@@ -286,7 +286,7 @@ TEST_F(SavedGame, AFailedSaveSaysWhyUntilTheNextOneSucceeds) {
     }
 }
 
-TEST_F(SavedGame, WhileAWonLevelIsNotLeftASaveHoldsTheLevelThatComesNext) {
+TEST_F(SavedGame, WhileAScreenIsNotLeftASaveHoldsTheRecordAsLeavingWillMakeIt) {
     struct Case {
         glm::ivec2 Won;  ///< Zone and level.
         glm::ivec2 Next; ///< What the file is to hold.
@@ -299,7 +299,7 @@ TEST_F(SavedGame, WhileAWonLevelIsNotLeftASaveHoldsTheLevelThatComesNext) {
         player.LevelIdx = won.y;
         player.LevelTry = 3;
         player.EventLevelIdx = 7;
-        Shared.SetSavesNextLevel(true);
+        Shared.SaveAsLeftBy([](PlayerData& left) { left.MoveToNextLevel(); });
         Shared.SaveData();
         const PlayerData& saved = *StartData().PlayerData;
         EXPECT_EQ((glm::ivec2{saved.ZoneIdx, saved.LevelIdx}), next);
@@ -308,7 +308,7 @@ TEST_F(SavedGame, WhileAWonLevelIsNotLeftASaveHoldsTheLevelThatComesNext) {
         EXPECT_EQ((glm::ivec2{player.ZoneIdx, player.LevelIdx}), won) << "the level moves on only when it is left";
         EXPECT_EQ(player.EventLevelIdx, 7);
 
-        Shared.SetSavesNextLevel(false);
+        Shared.SaveAsLeftBy({});
         Shared.SaveData();
         EXPECT_EQ(StartData().PlayerData->LevelIdx, won.y);
     }

@@ -8,18 +8,23 @@ void LevelCompleteScreen::ManualStart() {
     ResultScreen::ManualStart();
     getRewardAndGoToTheMainMenu->ClickEvent.Add(this, &LevelCompleteScreen::GetRewardAndGoToNextLevelButtonTap);
     hideScreenAndGoToMainMenuButton->ClickEvent.Add(this, &LevelCompleteScreen::HideScreenAndGoToMainMenuButtonTap);
-    ShowScreen.Add(this, &LevelCompleteScreen::SaveTheNextLevel);
+    ShowScreen.Add(this, &LevelCompleteScreen::SaveAsLeaving);
 }
 
 void LevelCompleteScreen::OnDestroy() {
-    if (Data) { // Left some other way than by its buttons: the player is still on the level that was won.
-        Data->SetSavesNextLevel(false);
+    if (Data) { // Gone some other way than by its buttons: the player is still on the level that was won.
+        Data->SaveAsLeftBy({});
     }
     ResultScreen::OnDestroy();
 }
 
-void LevelCompleteScreen::SaveTheNextLevel() {
-    Data->SetSavesNextLevel(true);
+void LevelCompleteScreen::SaveAsLeaving() {
+    Data->SaveAsLeftBy([](PlayerData& player) {
+        player.MoveToNextLevel();
+        // Until this step is done, the tutorial starts it on this screen, where it lets only the way to the garage
+        // take taps, and that tap ends it. A game started again then goes on with the garage's steps.
+        player.TutrorialStates.Set(TutorialStep::GoToGarage, true);
+    });
 }
 
 ResultScreen::Takings LevelCompleteScreen::KeptTakings() const {
@@ -44,7 +49,7 @@ void LevelCompleteScreen::HideScreenAndGoToMainMenuButtonTap() {
 }
 
 void LevelCompleteScreen::AdvanceLevel() {
-    Data->SetSavesNextLevel(false);
+    Data->SaveAsLeftBy({});
     Player().MoveToNextLevel();
     Run().IsGotLevelUp = false;
 }

@@ -14,7 +14,7 @@ class LevelCompleteScreen final : public ResultScreen {
 
     void GetRewardAndGoToNextLevelButtonTap();
     void HideScreenAndGoToMainMenuButtonTap();
-    void SaveTheNextLevel();
+    void SaveAsLeaving();
     /// After the last level of the last zone, that level comes again.
     void AdvanceLevel();
 
