@@ -172,6 +172,16 @@ TEST(Saving, ADamagedSaveIsKeptAsideAndNamedOnTheMainMenuUntilTheFirstRide) {
     EXPECT_EQ(ReadFile(game.SaveFile().parent_path() / "Data.PlayerData.damaged-1.json"), damaged);
     ExpectNotice(game, "The save was damaged, so this is a new game.\nOld save kept as Data.PlayerData.damaged-1.json");
 
+    // A failing save is the more serious news, for as long as it lasts.
+    game.Log.Expect("could not be saved");
+    std::filesystem::create_symlink("/dev/full", game.SaveFile().string() + ".new");
+    game.Runtime().NotifyPause(true);
+    game.Runtime().NotifyPause(false);
+    ExpectNotice(game, "Progress is not saved: the disk is full.");
+    game.Runtime().NotifyPause(true);
+    game.Runtime().NotifyPause(false);
+    ExpectNotice(game, "The save was damaged, so this is a new game.\nOld save kept as Data.PlayerData.damaged-1.json");
+
     // A new game begins with the tutorial, which the line does not stand in the way of.
     EXPECT_TRUE(game.IsShown("GoToMapTutorial"));
     game.StartRide();
